@@ -1,0 +1,11 @@
+#pragma once
+
+#include "plyset_derive_impl/src/model.h"
+
+namespace plyset_derive_impl {
+
+/// The anonymous constants that open the output: every field's trait bounds, then every
+/// `align(N)`, then every `size(N)`. Each is spanned so that its failure points at the cause.
+TokenStream compile_time_checks(const Model& model);
+
+}  // namespace plyset_derive_impl

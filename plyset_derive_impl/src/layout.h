@@ -1,0 +1,18 @@
+#pragma once
+
+// No offset is worked out here: the emitted constants do that when the user's crate is compiled.
+
+#include "plyset_derive_impl/src/model.h"
+
+namespace plyset_derive_impl {
+
+/// `impl ShaderType`: the layout record, the uniform-buffer assertions and `size`.
+TokenStream shader_type_impl(const Model& model);
+
+/// `impl ShaderSize`, for a struct of fixed size.
+TokenStream shader_size_impl(const Model& model);
+
+/// `impl CalculateSizeFor`, for a struct that ends in a runtime-sized array.
+TokenStream calculate_size_for_impl(const Model& model);
+
+}  // namespace plyset_derive_impl

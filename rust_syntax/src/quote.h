@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "rust_syntax/src/tokens.h"
+
+namespace rust_syntax {
+
+/// Rust source with holes, written as `"..."_rust`:
+///
+///   #name         the value bound to `name`
+///   #( ... )*     the contents once for each element of the lists bound to the holes in them
+///   #( ... ),*    the same, with commas in between
+///
+/// Any other `#`, as in `#[inline]`, stands for itself. A mistake in a template, or a hole without
+/// a value, throws `std::logic_error`.
+struct Template {
+  explicit Template(std::string_view source);
+
+  TokenStream tokens;
+};
+
+/// The value of a hole. It borrows the value for the one call that it is written in.
+struct Binding {
+  Binding(std::string_view hole, const TokenStream& value) : name(hole), single(&value) {}
+  Binding(std::string_view hole, const std::vector<TokenStream>& values)
+      : name(hole), list(&values) {}
+
+  /// Any piece of syntax that keeps its tokens.
+  template <class Syntax>
+  Binding(std::string_view hole, const Syntax& value) : Binding(hole, value.tokens) {}
+
+  std::string_view name;
+  const TokenStream* single = nullptr;
+  const std::vector<TokenStream>* list = nullptr;
+};
+
+using Bindings = std::initializer_list<Binding>;
+
+/// Fills in a template. Its own tokens get `span`; those that fill its holes keep their spans.
+TokenStream quote_spanned(Span span, const Template& source, Bindings bindings = {});
+
+/// The same at the call site. A wrapper can add the values that its templates share in `shared`.
+TokenStream quote(const Template& source, Bindings bindings = {}, Bindings shared = {});
+
+/// A string literal as a template argument.
+template <std::size_t Size>
+struct TemplateSource {
+  constexpr TemplateSource(const char (&source)[Size]) {
+    for (std::size_t i = 0; i < Size; ++i) text[i] = source[i];
+  }
+
+  char text[Size];
+};
+
+inline namespace literals {
+
+/// Each template is lexed once, at its first use.
+template <TemplateSource Source>
+const Template& operator""_rust() {
+  static const Template lexed(Source.text);
+  return lexed;
+}
+
+}  // namespace literals
+
+}  // namespace rust_syntax
