@@ -17,7 +17,7 @@ fn main() {
     let compiler = host_compiler();
     let mut configure = Command::new("cmake");
     configure.arg("-S").arg(&project).arg("-B").arg(&build);
-    configure.args(["-G", "Unix Makefiles", "-DCMAKE_BUILD_TYPE=Release", "-DQUELM_MACRO_ONLY=ON"]);
+    configure.args(["-G", "Unix Makefiles", "-DCMAKE_BUILD_TYPE=Release", "-DQUELM_BUILD=macro"]);
     // The macro runs in the compiler, so what is set up for the user's target does not apply.
     configure.env("CXX", &compiler).env_remove("CXXFLAGS").env_remove("CMAKE_TOOLCHAIN_FILE");
     run(&mut configure, &compiler);
