@@ -7,12 +7,12 @@
 #include <cstdlib>
 
 #include "benchmarks/sample.h"
-#include "quelm_plyset_derive/tests/host.h"
+#include "quelm_plyset_derive/tests/call.h"
 #include "rust_syntax/tests/support.h"
 
 namespace {
 
-namespace host = quelm_plyset_derive::host;
+using quelm_plyset_derive::Call;
 
 double live_bytes = 0;
 double peak_bytes = 0;
@@ -20,11 +20,10 @@ double peak_bytes = 0;
 void per_field(benchmark::State& state) {
   const auto field_count = static_cast<std::size_t>(state.range(0));
   const auto item = rust_syntax::support::tokens_of(sample_struct("S", field_count));
-  const auto input = host::flatten(item);
-  if (host::Call(input).failure.data != nullptr) state.SkipWithError("the derive failed");
+  if (Call(item).failed()) state.SkipWithError("the derive failed");
 
   const double before = peak_bytes = live_bytes;
-  for ([[maybe_unused]] auto iteration : state) host::Call{input};
+  for ([[maybe_unused]] auto iteration : state) Call{item};
 
   using benchmark::Counter;
   const auto fields = static_cast<double>(field_count);
@@ -35,11 +34,10 @@ BENCHMARK(per_field)->RangeMultiplier(10)->Range(10, 10'000)->Unit(benchmark::kM
 
 void many_calls(benchmark::State& state) {
   const auto item = rust_syntax::support::tokens_of(sample_struct("S", 8));
-  const auto input = host::flatten(item);
-  if (host::Call(input).failure.data != nullptr) state.SkipWithError("the derive failed");
+  if (Call(item).failed()) state.SkipWithError("the derive failed");
 
   const double before = live_bytes;
-  for ([[maybe_unused]] auto iteration : state) host::Call{input};
+  for ([[maybe_unused]] auto iteration : state) Call{item};
   const double kept = live_bytes - before;
   state.counters["bytes_kept"] = kept;
 }

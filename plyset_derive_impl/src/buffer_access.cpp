@@ -5,13 +5,13 @@ namespace {
 
 /// One pair of statements for each field: `access` to the `#field`, then `advance` by its
 /// `#padding`. `cursor` names the method's writer or reader.
-std::vector<TokenStream> gen_body(const Model& model, const Binding& cursor, const Template& access,
+auto gen_body(const Model& model, const Binding& cursor, const Template& access,
                                   const Template& advance) {
   return model.per_field([&](std::size_t i) {
     const TokenStream padding = model.quote("<Self as #R::ShaderType>::METADATA.padding(#i)"_rust,
                                             {{"i", usize_literal(i)}});
     TokenStream pair = model.quote(access, {cursor, {"field", model.fields[i].ident()}});
-    pair.append(model.quote(advance, {cursor, {"padding", padding}}));
+    model.emit(pair, advance, {cursor, {"padding", padding}});
     return pair;
   });
 }
@@ -45,12 +45,12 @@ TokenStream runtime_array_length_statement(const Model& model, const Binding& wr
 
 }  // namespace
 
-TokenStream write_into_impl(const Model& model, const TemplateNames& names) {
+void emit_write_into_impl(TokenStream& items, const Model& model, const TemplateNames& names) {
   const Binding writer{"writer", names.writer};
   const auto statements =
       gen_body(model, writer, "#R::WriteInto::write_into(&self.#field, #writer);"_rust,
                "#R::Writer::advance(#writer, #padding as ::core::primitive::usize);"_rust);
-  return model.quote(R"(
+  model.emit(items, R"(
     #head {
       #[inline]
       fn write_into<#B: #R::BufferMut>(&self, #writer: &mut #R::Writer<#B>) {
@@ -63,11 +63,11 @@ TokenStream write_into_impl(const Model& model, const TemplateNames& names) {
             {"statements", statements}});
 }
 
-TokenStream read_from_impl(const Model& model, const TemplateNames& names) {
+void emit_read_from_impl(TokenStream& items, const Model& model, const TemplateNames& names) {
   const Binding reader{"reader", names.read_from_reader};
   const auto statements = gen_body(
       model, reader, "#R::ReadFrom::read_from(&mut self.#field, #reader);"_rust, advance_reader());
-  return model.quote(R"(
+  model.emit(items, R"(
     #head {
       #[inline]
       fn read_from<#B: #R::BufferRef>(&mut self, #reader: &mut #R::Reader<#B>) {
@@ -78,12 +78,12 @@ TokenStream read_from_impl(const Model& model, const TemplateNames& names) {
             {"statements", statements}});
 }
 
-TokenStream create_from_impl(const Model& model, const TemplateNames& names) {
+void emit_create_from_impl(TokenStream& items, const Model& model, const TemplateNames& names) {
   const Binding reader{"reader", names.create_from_reader};
   const auto statements = gen_body(
       model, reader, "let #field = #R::CreateFrom::create_from(#reader);"_rust, advance_reader());
   const auto ident = [&](std::size_t i) { return model.fields[i].ident().tokens; };
-  return model.quote(R"(
+  model.emit(items, R"(
     #head {
       #[inline]
       fn create_from<#B: #R::BufferRef>(#reader: &mut #R::Reader<#B>) -> Self {

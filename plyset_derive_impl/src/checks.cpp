@@ -25,12 +25,12 @@ TokenStream field_trait_constraint_item(const Model& model, const Type& ty,
   )"_rust, {{"where_clause", where_clause}, {"bound", bound}, {"ty", ty}});
 }
 
-std::vector<TokenStream> generate_field_trait_constraints(const Model& model) {
+auto generate_field_trait_constraints(const Model& model) {
   const TokenStream other_field_bound = model.quote("#R::ShaderType + #R::ShaderSize"_rust);
   const TokenStream last_field_bound =
       model.runtime_sized ? model.quote("#R::ShaderType + #R::RuntimeSizedArray"_rust)
                           : other_field_bound;
-  return model.per_field([&](std::size_t i) {
+  return model.per_field([=, &model](std::size_t i) {
     return field_trait_constraint_item(model, model.fields[i].ty(),
                                        model.is_last(i) ? last_field_bound : other_field_bound);
   });
@@ -78,7 +78,7 @@ TokenStream size_check_item(const Model& model, const TokenStream& lifetimes, co
 
 }  // namespace
 
-TokenStream compile_time_checks(const Model& model) {
+void emit_compile_time_checks(TokenStream& items, const Model& model) {
   const TokenStream lifetimes = model.input.generics.filtered(keep_lifetimes).impl_generics();
   const auto align_check = [&](std::size_t i) {
     const FieldData& field = model.fields[i];
@@ -90,7 +90,7 @@ TokenStream compile_time_checks(const Model& model) {
     if (!field.size_override) return TokenStream();
     return size_check_item(model, lifetimes, field.ty(), *field.size_override);
   };
-  return quote("#(#trait_checks)* #(#align_checks)* #(#size_checks)*"_rust,
+  model.emit(items, "#(#trait_checks)* #(#align_checks)* #(#size_checks)*"_rust,
                {{"trait_checks", generate_field_trait_constraints(model)},
                 {"align_checks", model.per_field(align_check)},
                 {"size_checks", model.per_field(size_check)}});

@@ -44,15 +44,15 @@ TokenStream last_field_size(const Model& model) {
 
 }  // namespace
 
-TokenStream shader_type_impl(const Model& model) {
+void emit_shader_type_impl(TokenStream& items, const Model& model) {
   const FieldData& last = model.fields.back();
-  std::vector<TokenStream> leading_types = model.field_types();
-  leading_types.pop_back();
+  auto leading_types = model.field_types();
+  --leading_types.size;
   const auto alignment = [&](std::size_t i) { return model.fields[i].alignment(model.prefix); };
   const auto statements = [&](std::size_t i) { return field_layout_statements(model, i); };
   const auto uniform_checks = [&](std::size_t i) { return uniform_compat_items(model, i); };
 
-  return model.quote(R"(
+  model.emit(items, R"(
     impl #impl_generics #R::ShaderType for #name #ty_generics
     where
       #predicates
@@ -102,8 +102,8 @@ TokenStream shader_type_impl(const Model& model) {
             {"last_size", last_field_size(model)}});
 }
 
-TokenStream shader_size_impl(const Model& model) {
-  return model.quote(R"(
+void emit_shader_size_impl(TokenStream& items, const Model& model) {
+  model.emit(items, R"(
     impl #impl_generics #R::ShaderSize for #name #ty_generics
     where
       #predicates
@@ -112,8 +112,8 @@ TokenStream shader_size_impl(const Model& model) {
   )"_rust, {{"field_types", model.field_types()}});
 }
 
-TokenStream calculate_size_for_impl(const Model& model) {
-  return model.quote(R"(
+void emit_calculate_size_for_impl(TokenStream& items, const Model& model) {
+  model.emit(items, R"(
     impl #impl_generics #R::CalculateSizeFor for #name #ty_generics
     where
       #predicates

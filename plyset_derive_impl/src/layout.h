@@ -7,12 +7,12 @@
 namespace plyset_derive_impl {
 
 /// `impl ShaderType`: the layout record, the uniform-buffer assertions and `size`.
-TokenStream shader_type_impl(const Model& model);
+void emit_shader_type_impl(TokenStream& items, const Model& model);
 
 /// `impl ShaderSize`, for a struct of fixed size.
-TokenStream shader_size_impl(const Model& model);
+void emit_shader_size_impl(TokenStream& items, const Model& model);
 
 /// `impl CalculateSizeFor`, for a struct that ends in a runtime-sized array.
-TokenStream calculate_size_for_impl(const Model& model);
+void emit_calculate_size_for_impl(TokenStream& items, const Model& model);
 
 }  // namespace plyset_derive_impl

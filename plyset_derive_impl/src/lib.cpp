@@ -47,13 +47,22 @@ void check_array_length_fields(const Model& model, Errors& errors) {
 }
 
 TokenStream generate(const Model& model) {
+  // Each field makes about a thousand tokens, and growing the output would cost as much again.
+  constexpr std::size_t kTokensPerField = 1280;
+  TokenStream items;
+  items.reserve(kTokensPerField * model.fields.size());
+
   const TemplateNames names(model);
-  TokenStream items = compile_time_checks(model);
-  items.append(shader_type_impl(model));
-  items.append(write_into_impl(model, names));
-  items.append(read_from_impl(model, names));
-  items.append(create_from_impl(model, names));
-  items.append(model.runtime_sized ? calculate_size_for_impl(model) : shader_size_impl(model));
+  emit_compile_time_checks(items, model);
+  emit_shader_type_impl(items, model);
+  emit_write_into_impl(items, model, names);
+  emit_read_from_impl(items, model, names);
+  emit_create_from_impl(items, model, names);
+  if (model.runtime_sized) {
+    emit_calculate_size_for_impl(items, model);
+  } else {
+    emit_shader_size_impl(items, model);
+  }
   return items;
 }
 

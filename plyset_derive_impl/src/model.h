@@ -22,27 +22,32 @@ struct Model {
 
   bool is_last(std::size_t i) const { return i + 1 == fields.size(); }
 
-  /// Like `rust_syntax::quote`, with the holes that the templates share already bound.
+  /// Adds a template to `output`, with the holes that the templates share already bound.
+  void emit(TokenStream& output, const Template& source, Bindings bindings = {}) const {
+    quote_into(output, source, bindings,
+               {{"R", prefix},
+                {"N", field_count},
+                {"name", input.ident},
+                {"impl_generics", impl_generics},
+                {"ty_generics", ty_generics},
+                {"predicates", predicates}});
+  }
+
+  /// The same, as a stream of its own.
   TokenStream quote(const Template& source, Bindings bindings = {}) const {
-    return rust_syntax::quote(source, bindings,
-                              {{"R", prefix},
-                               {"N", field_count},
-                               {"name", input.ident},
-                               {"impl_generics", impl_generics},
-                               {"ty_generics", ty_generics},
-                               {"predicates", predicates}});
+    TokenStream output;
+    emit(output, source, bindings);
+    return output;
   }
 
-  /// The list of `build(i)` for each field `i`, for a repetition.
-  template <class Build>
-  std::vector<TokenStream> per_field(Build build) const {
-    std::vector<TokenStream> list(fields.size());
-    for (std::size_t i = 0; i < fields.size(); ++i) list[i] = build(i);
-    return list;
+  /// The list of `element(i)` for each field `i`, for a repetition.
+  template <class Element>
+  List<Element> per_field(Element element) const {
+    return {fields.size(), element};
   }
 
-  std::vector<TokenStream> field_types() const {
-    return per_field([&](std::size_t i) { return fields[i].ty().tokens; });
+  auto field_types() const {
+    return per_field([this](std::size_t i) { return fields[i].ty().tokens; });
   }
 };
 

@@ -68,7 +68,7 @@ std::string underscored(std::string_view name) {
 
 }  // namespace
 
-void QuelmManifest::lend_shared(void* context, void (*callback)(void*, const QuelmManifest&)) {
+void QuelmManifest::lend_shared(rust_syntax::FunctionRef<void(const QuelmManifest&)> callback) {
   const std::string path = get_manifest_path();
   const std::optional<ModifiedTime> time = get_manifest_modified_time(path);
   if (!time) {
@@ -81,7 +81,7 @@ void QuelmManifest::lend_shared(void* context, void (*callback)(void*, const Que
   if (const ReadWriteLock::ReadGuard reading(lock); entries) {
     const auto cached = entries->find(key);
     if (cached != entries->end() && cached->second.modified_time == *time) {
-      return callback(context, cached->second);
+      return callback(cached->second);
     }
   }
 
@@ -90,7 +90,7 @@ void QuelmManifest::lend_shared(void* context, void (*callback)(void*, const Que
   if (!entries) entries.emplace();
   entries->insert_or_assign(key, std::move(manifest));
   const ReadWriteLock::ReadGuard reading(std::move(writing));
-  callback(context, entries->at(key));
+  callback(entries->at(key));
 }
 
 std::string QuelmManifest::get_manifest_path() {

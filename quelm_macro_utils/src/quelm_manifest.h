@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "quelm_macro_utils/src/toml_document.h"
+#include "rust_syntax/src/function_ref.h"
 #include "rust_syntax/src/path.h"
 
 namespace quelm_macro_utils {
@@ -30,10 +31,7 @@ class QuelmManifest {
   template <class Callback>
   static auto shared(Callback callback) {
     std::optional<std::invoke_result_t<Callback, const QuelmManifest&>> result;
-    auto run = [&](const QuelmManifest& manifest) { result.emplace(callback(manifest)); };
-    lend_shared(&run, [](void* context, const QuelmManifest& manifest) {
-      (*static_cast<decltype(run)*>(context))(manifest);
-    });
+    lend_shared([&](const QuelmManifest& manifest) { result.emplace(callback(manifest)); });
     return std::move(*result);
   }
 
@@ -57,7 +55,7 @@ class QuelmManifest {
       : document(std::move(parsed)), modified_time(time) {}
 
   /// `shared` without its types, which keeps the cache and its lock out of this header.
-  static void lend_shared(void* context, void (*callback)(void*, const QuelmManifest&));
+  static void lend_shared(rust_syntax::FunctionRef<void(const QuelmManifest&)> callback);
 
   static std::string get_manifest_path();
   /// On failure gives nothing, and leaves the reason in `errno`.

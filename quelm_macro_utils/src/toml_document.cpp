@@ -3,6 +3,7 @@
 #define TOML_HEADER_ONLY 1
 #define TOML_ENABLE_UNRELEASED_FEATURES 1  // TOML 1.1, which Cargo accepts
 #define TOML_ENABLE_FORMATTERS 0
+#define TOML_ENABLE_SIMD 0
 #define TOML_MAX_NESTED_VALUES 81  // Cargo's 80 levels, and the value inside them
 
 // toml++ 3.3 needs two guards before it can be given a file that someone is still typing.

@@ -52,9 +52,8 @@ use proc_macro::TokenStream;
 #[proc_macro_derive(ShaderType, attributes(shader))]
 pub fn derive_shader_type(item: TokenStream) -> TokenStream {
     let input = transport::Input::flatten(item);
-    let expansion = boundary::expand(&input.tokens);
-    if let Some(message) = expansion.failure() {
-        panic!("{message}");
+    match input.expand().result() {
+        Ok((tokens, text)) => input.rebuild(tokens, text),
+        Err(message) => panic!("{message}"),
     }
-    input.build_output(&expansion)
 }

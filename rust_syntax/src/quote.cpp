@@ -1,6 +1,5 @@
 #include "rust_syntax/src/quote.h"
 
-#include <optional>
 #include <stdexcept>
 
 #include "rust_syntax/src/lexer.h"
@@ -30,12 +29,13 @@ bool starts_repetition(const TokenStream& tokens, std::size_t index) {
 /// One use of a template.
 class Expansion {
  public:
-  Expansion(Span span, const Template& source, Bindings bindings, Bindings shared)
-      : span_(span), source_(source.tokens), bindings_(bindings), shared_(shared) {}
+  Expansion(TokenStream& output, Span span, const Template& source, Bindings bindings,
+            Bindings shared)
+      : output_(output), span_(span), source_(source.tokens), bindings_(bindings), shared_(shared) {}
 
-  TokenStream run() && {
+  void run() {
+    if (output_.empty()) output_.reserve(2 * source_.size());
     emit(0, source_.size(), std::nullopt);
-    return std::move(output_);
   }
 
  private:
@@ -43,9 +43,7 @@ class Expansion {
   void emit(std::size_t first, std::size_t last, std::optional<std::size_t> element) {
     for (std::size_t i = first; i < last;) {
       if (starts_hole(source_, i)) {
-        const Binding& binding = find_binding(i);
-        if (binding.list && !element) reject("list outside a repetition: #", binding.name);
-        output_.append(binding.list ? (*binding.list)[*element] : *binding.single);
+        emit_value(find_binding(i), element);
         i += 2;
       } else if (starts_repetition(source_, i)) {
         i = emit_repetition(i);
@@ -55,6 +53,12 @@ class Expansion {
         output_.push(token, source_.text(token));
       }
     }
+  }
+
+  void emit_value(const Binding& binding, std::optional<std::size_t> element) {
+    if (!binding.list) return output_.append(*binding.single);
+    if (!element) reject("list outside a repetition: #", binding.name);
+    output_.append(binding.list->element(*element));
   }
 
   /// Gives the index just past the repetition that starts at `start`.
@@ -79,8 +83,8 @@ class Expansion {
       if (!starts_hole(source_, i)) continue;
       const Binding& binding = find_binding(i);
       if (!binding.list) continue;
-      if (count && *count != binding.list->size()) reject("lists differ in length: #", binding.name);
-      count = binding.list->size();
+      if (count && *count != binding.list->size) reject("lists differ in length: #", binding.name);
+      count = binding.list->size;
     }
     if (!count) reject("repetition without a list");
     return *count;
@@ -96,11 +100,11 @@ class Expansion {
     reject("no value for #", name);
   }
 
+  TokenStream& output_;
   Span span_;
   const TokenStream& source_;
   Bindings bindings_;
   Bindings shared_;
-  TokenStream output_;
 };
 
 }  // namespace
@@ -117,11 +121,17 @@ Template::Template(std::string_view source) {
 }
 
 TokenStream quote_spanned(Span span, const Template& source, Bindings bindings) {
-  return Expansion(span, source, bindings, {}).run();
+  TokenStream output;
+  Expansion(output, span, source, bindings, {}).run();
+  return output;
 }
 
-TokenStream quote(const Template& source, Bindings bindings, Bindings shared) {
-  return Expansion(Span::CallSite, source, bindings, shared).run();
+TokenStream quote(const Template& source, Bindings bindings) {
+  return quote_spanned(Span::CallSite, source, bindings);
+}
+
+void quote_into(TokenStream& output, const Template& source, Bindings bindings, Bindings shared) {
+  Expansion(output, Span::CallSite, source, bindings, shared).run();
 }
 
 }  // namespace rust_syntax

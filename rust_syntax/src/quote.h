@@ -2,9 +2,10 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
-#include <vector>
 
+#include "rust_syntax/src/function_ref.h"
 #include "rust_syntax/src/tokens.h"
 
 namespace rust_syntax {
@@ -23,19 +24,29 @@ struct Template {
   TokenStream tokens;
 };
 
+/// The values of a hole in a repetition. `element(i)` is called as each is written, so that a long
+/// list is never held in memory beside the output.
+template <class Element>
+struct List {
+  std::size_t size;
+  Element element;
+};
+
 /// The value of a hole. It borrows the value for the one call that it is written in.
 struct Binding {
   Binding(std::string_view hole, const TokenStream& value) : name(hole), single(&value) {}
-  Binding(std::string_view hole, const std::vector<TokenStream>& values)
-      : name(hole), list(&values) {}
 
   /// Any piece of syntax that keeps its tokens.
   template <class Syntax>
   Binding(std::string_view hole, const Syntax& value) : Binding(hole, value.tokens) {}
 
+  template <class Element>
+  Binding(std::string_view hole, const List<Element>& values)
+      : name(hole), list({values.size, values.element}) {}
+
   std::string_view name;
   const TokenStream* single = nullptr;
-  const std::vector<TokenStream>* list = nullptr;
+  std::optional<List<FunctionRef<TokenStream(std::size_t)>>> list;
 };
 
 using Bindings = std::initializer_list<Binding>;
@@ -43,8 +54,11 @@ using Bindings = std::initializer_list<Binding>;
 /// Fills in a template. Its own tokens get `span`; those that fill its holes keep their spans.
 TokenStream quote_spanned(Span span, const Template& source, Bindings bindings = {});
 
-/// The same at the call site. A wrapper can add the values that its templates share in `shared`.
-TokenStream quote(const Template& source, Bindings bindings = {}, Bindings shared = {});
+/// The same at the call site.
+TokenStream quote(const Template& source, Bindings bindings = {});
+
+/// The same, added to `output`. A wrapper can pass the values that its templates share in `shared`.
+void quote_into(TokenStream& output, const Template& source, Bindings bindings, Bindings shared);
 
 /// A string literal as a template argument.
 template <std::size_t Size>

@@ -50,6 +50,12 @@ void TokenStream::append(const TokenStream& other) {
   }
 }
 
+void TokenStream::reserve(std::size_t token_count) {
+  constexpr std::size_t kUsualTextSize = 4;
+  tokens_.reserve(token_count);
+  text_.reserve(token_count * kUsualTextSize);
+}
+
 TokenStream TokenStream::slice(std::size_t first, std::size_t last) const {
   TokenStream copy;
   copy.tokens_.reserve(last - first);

@@ -37,6 +37,9 @@ struct Token {
   std::uint32_t text_start = 0;
   std::uint32_t length = 0;  ///< Bytes of text, or for `Open` the distance to its `Close`.
 
+  std::string_view text_in(const char* buffer) const {
+    return {buffer + text_start, kind == TokenKind::Open ? 0 : length};
+  }
   bool opens(Delimiter wanted) const { return kind == TokenKind::Open && delimiter == wanted; }
   bool closes(Delimiter wanted) const { return kind == TokenKind::Close && delimiter == wanted; }
   bool is_invisible() const { return opens(Delimiter::Invisible) || closes(Delimiter::Invisible); }
@@ -57,13 +60,14 @@ class TokenStream {
   bool empty() const { return tokens_.empty(); }
   std::size_t size() const { return tokens_.size(); }
   const Token& operator[](std::size_t index) const { return tokens_[index]; }
-  auto begin() const { return tokens_.begin(); }
-  auto end() const { return tokens_.end(); }
+  const Token* begin() const { return tokens_.data(); }
+  const Token* end() const { return begin() + size(); }
 
-  /// The source text of one of this stream's leaves; empty for the ends of a group.
-  std::string_view text(const Token& token) const {
-    return {text_.data() + token.text_start, token.kind == TokenKind::Open ? 0 : token.length};
-  }
+  /// The source text of one of this stream's tokens; empty for the ends of a group.
+  std::string_view text(const Token& token) const { return token.text_in(text_.data()); }
+
+  /// The one buffer that the texts of all its leaves are in.
+  std::string_view text_buffer() const { return text_; }
 
   /// The index just past the token tree that starts at `index`.
   std::size_t tree_end(std::size_t index) const {
@@ -78,6 +82,8 @@ class TokenStream {
 
   /// A copy of the tokens in `[first, last)`, less the ends of groups that the range cuts through.
   TokenStream slice(std::size_t first, std::size_t last) const;
+
+  void reserve(std::size_t token_count);
 
   bool has_open_group() const { return innermost_open_ != kNoGroup; }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "quelm_plyset_derive/src/boundary.h"
+
+namespace quelm_plyset_derive {
+
+/// One call across the boundary, as the Rust side makes it; released at the end of its scope.
+struct Call : Expansion {
+  explicit Call(const rust_syntax::TokenStream& item) : Expansion(quelm_plyset_expand(lend(item))) {}
+  ~Call() { quelm_plyset_release(storage); }
+  Call(const Call&) = delete;
+  Call& operator=(const Call&) = delete;
+
+  bool failed() const { return failure.data != nullptr; }
+};
+
+}  // namespace quelm_plyset_derive
