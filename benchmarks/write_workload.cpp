@@ -20,7 +20,9 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < std::stoul(argv[1]); ++i) {
     const std::string item = sample_struct("S" + std::to_string(i), std::stoul(argv[2]));
     workload << "#[derive(derive::ShaderType)]\n" << item;
-    outputs << "r#\"" << print(quelm_plyset_derive::derive_shader_type(tokens_of(item))) << "\"#,\n";
+    const rust_syntax::TokenStream input = tokens_of(item);
+    const rust_syntax::Code output = quelm_plyset_derive::derive_shader_type(input);
+    outputs << "r#\"" << print(unpack(output.bytes(), input)) << "\"#,\n";
   }
   outputs << "]\n";
   return workload.flush() && outputs.flush() ? 0 : 1;

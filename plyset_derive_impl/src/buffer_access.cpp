@@ -8,9 +8,9 @@ namespace {
 auto gen_body(const Model& model, const Binding& cursor, const Template& access,
                                   const Template& advance) {
   return model.per_field([&](std::size_t i) {
-    const TokenStream padding = model.quote("<Self as #R::ShaderType>::METADATA.padding(#i)"_rust,
-                                            {{"i", usize_literal(i)}});
-    TokenStream pair = model.quote(access, {cursor, {"field", model.fields[i].ident()}});
+    const Code padding = model.quote("<Self as #R::ShaderType>::METADATA.padding(#i)"_rust,
+                                            {{"i", Code::usize_literal(i)}});
+    Code pair = model.quote(access, {cursor, {"field", model.fields[i].ident()}});
     model.emit(pair, advance, {cursor, {"padding", padding}});
     return pair;
   });
@@ -22,19 +22,19 @@ const Template& advance_reader() {
 
 /// The field bounds are higher-ranked so that one that does not hold is no error here: it only
 /// leaves the struct without this trait.
-TokenStream impl_head(const Model& model, const TemplateNames& names, std::string_view trait) {
+Code impl_head(const Model& model, const TemplateNames& names, std::string_view trait) {
   return model.quote(R"(
     impl #impl_generics #R::#trait for #name #ty_generics
     where
       #predicates
       Self: #R::ShaderType<ExtraMetadata = #R::StructMetadata<#N>>,
       #(for<#lifetime> #field_types: #R::#trait,)*
-  )"_rust, {{"trait", single_token(TokenKind::Ident, trait)}, {"lifetime", names.lifetime},
+  )"_rust, {{"trait", Code::ident(trait)}, {"lifetime", names.lifetime},
             {"field_types", model.field_types()}});
 }
 
 /// Tells an `ArrayLength` field, which is written before the array, what to write.
-TokenStream runtime_array_length_statement(const Model& model, const Binding& writer) {
+Code runtime_array_length_statement(const Model& model, const Binding& writer) {
   if (!model.runtime_sized) return {};
   return model.quote(R"(
     #writer.ctx.rts_array_length = ::core::option::Option::Some(
@@ -45,7 +45,7 @@ TokenStream runtime_array_length_statement(const Model& model, const Binding& wr
 
 }  // namespace
 
-void emit_write_into_impl(TokenStream& items, const Model& model, const TemplateNames& names) {
+void emit_write_into_impl(Code& items, const Model& model, const TemplateNames& names) {
   const Binding writer{"writer", names.writer};
   const auto statements =
       gen_body(model, writer, "#R::WriteInto::write_into(&self.#field, #writer);"_rust,
@@ -63,7 +63,7 @@ void emit_write_into_impl(TokenStream& items, const Model& model, const Template
             {"statements", statements}});
 }
 
-void emit_read_from_impl(TokenStream& items, const Model& model, const TemplateNames& names) {
+void emit_read_from_impl(Code& items, const Model& model, const TemplateNames& names) {
   const Binding reader{"reader", names.read_from_reader};
   const auto statements = gen_body(
       model, reader, "#R::ReadFrom::read_from(&mut self.#field, #reader);"_rust, advance_reader());
@@ -78,11 +78,11 @@ void emit_read_from_impl(TokenStream& items, const Model& model, const TemplateN
             {"statements", statements}});
 }
 
-void emit_create_from_impl(TokenStream& items, const Model& model, const TemplateNames& names) {
+void emit_create_from_impl(Code& items, const Model& model, const TemplateNames& names) {
   const Binding reader{"reader", names.create_from_reader};
   const auto statements = gen_body(
       model, reader, "let #field = #R::CreateFrom::create_from(#reader);"_rust, advance_reader());
-  const auto ident = [&](std::size_t i) { return model.fields[i].ident().tokens; };
+  const auto ident = [&](std::size_t i) { return Code(model.fields[i].ident().tokens); };
   model.emit(items, R"(
     #head {
       #[inline]

@@ -7,8 +7,8 @@
 
 namespace plyset_derive_impl {
 
-void emit_write_into_impl(TokenStream& items, const Model& model, const TemplateNames& names);
-void emit_read_from_impl(TokenStream& items, const Model& model, const TemplateNames& names);
-void emit_create_from_impl(TokenStream& items, const Model& model, const TemplateNames& names);
+void emit_write_into_impl(Code& items, const Model& model, const TemplateNames& names);
+void emit_read_from_impl(Code& items, const Model& model, const TemplateNames& names);
+void emit_create_from_impl(Code& items, const Model& model, const TemplateNames& names);
 
 }  // namespace plyset_derive_impl

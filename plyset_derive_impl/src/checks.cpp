@@ -3,12 +3,12 @@
 namespace plyset_derive_impl {
 namespace {
 
-TokenStream field_trait_constraint_item(const Model& model, const Type& ty,
-                                        const TokenStream& bound) {
+Code field_trait_constraint_item(const Model& model, const Type& ty,
+                                        const Code& bound) {
   // A free-standing item cannot name the struct's parameters; the impls' bounds must do.
   if (!model.ty_generics.empty()) return quote_spanned(ty.span(), "const _: fn() = || {};"_rust);
 
-  const TokenStream where_clause = model.input.generics.where_clause.to_tokens();
+  const Code where_clause = model.input.generics.where_clause.to_code();
   return quote_spanned(ty.span(), R"(
     const _: fn() = || {
       #[allow(
@@ -26,8 +26,8 @@ TokenStream field_trait_constraint_item(const Model& model, const Type& ty,
 }
 
 auto generate_field_trait_constraints(const Model& model) {
-  const TokenStream other_field_bound = model.quote("#R::ShaderType + #R::ShaderSize"_rust);
-  const TokenStream last_field_bound =
+  const Code other_field_bound = model.quote("#R::ShaderType + #R::ShaderSize"_rust);
+  const Code last_field_bound =
       model.runtime_sized ? model.quote("#R::ShaderType + #R::RuntimeSizedArray"_rust)
                           : other_field_bound;
   return model.per_field([=, &model](std::size_t i) {
@@ -40,7 +40,7 @@ bool keep_lifetimes(const GenericParam& param) {
   return param.kind == GenericParam::Kind::Lifetime;
 }
 
-TokenStream align_check_item(const Model& model, const TokenStream& lifetimes, const Type& ty,
+Code align_check_item(const Model& model, const Code& lifetimes, const Type& ty,
                              const Override& align) {
   return quote_spanned(align.span, R"rs(
     const _: () = {
@@ -55,10 +55,10 @@ TokenStream align_check_item(const Model& model, const TokenStream& lifetimes, c
       }
       check();
     };
-  )rs"_rust, {{"R", model.prefix}, {"lifetimes", lifetimes}, {"ty", ty}, {"n", u64_literal(align.value)}});
+  )rs"_rust, {{"R", model.prefix}, {"lifetimes", lifetimes}, {"ty", ty}, {"n", Code::u64_literal(align.value)}});
 }
 
-TokenStream size_check_item(const Model& model, const TokenStream& lifetimes, const Type& ty,
+Code size_check_item(const Model& model, const Code& lifetimes, const Type& ty,
                             const Override& size) {
   return quote_spanned(size.span, R"rs(
     const _: () = {
@@ -73,21 +73,21 @@ TokenStream size_check_item(const Model& model, const TokenStream& lifetimes, co
       }
       check();
     };
-  )rs"_rust, {{"R", model.prefix}, {"lifetimes", lifetimes}, {"ty", ty}, {"n", u64_literal(size.value)}});
+  )rs"_rust, {{"R", model.prefix}, {"lifetimes", lifetimes}, {"ty", ty}, {"n", Code::u64_literal(size.value)}});
 }
 
 }  // namespace
 
-void emit_compile_time_checks(TokenStream& items, const Model& model) {
-  const TokenStream lifetimes = model.input.generics.filtered(keep_lifetimes).impl_generics();
+void emit_compile_time_checks(Code& items, const Model& model) {
+  const Code lifetimes = model.input.generics.filtered(keep_lifetimes).impl_generics();
   const auto align_check = [&](std::size_t i) {
     const FieldData& field = model.fields[i];
-    if (!field.alignment_override) return TokenStream();
+    if (!field.alignment_override) return Code();
     return align_check_item(model, lifetimes, field.ty(), *field.alignment_override);
   };
   const auto size_check = [&](std::size_t i) {
     const FieldData& field = model.fields[i];
-    if (!field.size_override) return TokenStream();
+    if (!field.size_override) return Code();
     return size_check_item(model, lifetimes, field.ty(), *field.size_override);
   };
   model.emit(items, "#(#trait_checks)* #(#align_checks)* #(#size_checks)*"_rust,

@@ -18,7 +18,7 @@ class Errors {
   }
 
   /// The errors in the order of appending, or nothing if there were none.
-  std::optional<TokenStream> into_compile_error() const {
+  std::optional<Code> into_compile_error() const {
     if (!held_) return std::nullopt;
     return held_->to_compile_error();
   }

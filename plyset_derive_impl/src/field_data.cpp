@@ -18,29 +18,29 @@ std::vector<ShaderAttr> shader_items(const Attribute& attribute, Errors& errors)
 
 }  // namespace
 
-TokenStream FieldData::size(const TokenStream& prefix) const {
-  if (size_override) return u64_literal(size_override->value);
+Code FieldData::size(const Code& prefix) const {
+  if (size_override) return Code::u64_literal(size_override->value);
   return quote("<#ty as #R::ShaderSize>::SHADER_SIZE.get()"_rust, {{"ty", ty()}, {"R", prefix}});
 }
 
-TokenStream FieldData::min_size(const TokenStream& prefix) const {
-  if (size_override) return u64_literal(size_override->value);
+Code FieldData::min_size(const Code& prefix) const {
+  if (size_override) return Code::u64_literal(size_override->value);
   return quote("<#ty as #R::ShaderType>::METADATA.min_size().get()"_rust,
                {{"ty", ty()}, {"R", prefix}});
 }
 
-TokenStream FieldData::alignment(const TokenStream& prefix) const {
+Code FieldData::alignment(const Code& prefix) const {
   if (alignment_override) {
     return quote("#R::AlignmentValue::new(#n)"_rust,
-                 {{"R", prefix}, {"n", u64_literal(alignment_override->value)}});
+                 {{"R", prefix}, {"n", Code::u64_literal(alignment_override->value)}});
   }
   return quote("<#ty as #R::ShaderType>::METADATA.alignment()"_rust, {{"ty", ty()}, {"R", prefix}});
 }
 
-std::optional<TokenStream> FieldData::extra_padding(const TokenStream& prefix) const {
+std::optional<Code> FieldData::extra_padding(const Code& prefix) const {
   if (!size_override) return std::nullopt;
   return quote("#n.saturating_sub(<#ty as #R::ShaderSize>::SHADER_SIZE.get())"_rust,
-               {{"n", u64_literal(size_override->value)}, {"ty", ty()}, {"R", prefix}});
+               {{"n", Code::u64_literal(size_override->value)}, {"ty", ty()}, {"R", prefix}});
 }
 
 FieldData AttributePass::apply_shader_attributes(std::size_t i, const Field& field) {

@@ -25,12 +25,12 @@ struct FieldData {
   const Ident& ident() const { return field.ident; }
   const Type& ty() const { return field.ty; }
 
-  TokenStream size(const TokenStream& prefix) const;
-  TokenStream min_size(const TokenStream& prefix) const;
-  TokenStream alignment(const TokenStream& prefix) const;
+  Code size(const Code& prefix) const;
+  Code min_size(const Code& prefix) const;
+  Code alignment(const Code& prefix) const;
 
   /// The bytes by which the size override exceeds the type's size; nothing without an override.
-  std::optional<TokenStream> extra_padding(const TokenStream& prefix) const;
+  std::optional<Code> extra_padding(const Code& prefix) const;
 };
 
 /// Turns the fields of one struct into records, in declaration order.

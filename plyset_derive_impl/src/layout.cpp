@@ -5,23 +5,23 @@
 namespace plyset_derive_impl {
 namespace {
 
-TokenStream plus_extra_padding(const Model& model, const FieldData& field) {
-  const std::optional<TokenStream> extra = field.extra_padding(model.prefix);
-  return extra ? quote("+ #extra"_rust, {{"extra", *extra}}) : TokenStream();
+Code plus_extra_padding(const Model& model, const FieldData& field) {
+  const std::optional<Code> extra = field.extra_padding(model.prefix);
+  return extra ? quote("+ #extra"_rust, {{"extra", *extra}}) : Code();
 }
 
 /// Places field `i`, which settles the padding of the field before, and moves `offset` past it.
-TokenStream field_layout_statements(const Model& model, std::size_t i) {
+Code field_layout_statements(const Model& model, std::size_t i) {
   const FieldData& field = model.fields[i];
-  TokenStream statements;
+  Code statements;
   if (i > 0) {
     statements = quote(R"(
       offsets[#i] = #alignment.round_up(offset);
       let padding = #alignment.padding_needed_for(offset);
       offset += padding;
       paddings[#previous] = padding #plus_extra;
-    )"_rust, {{"i", usize_literal(i)}, {"alignment", field.alignment(model.prefix)},
-              {"previous", usize_literal(i - 1)},
+    )"_rust, {{"i", Code::usize_literal(i)}, {"alignment", field.alignment(model.prefix)},
+              {"previous", Code::usize_literal(i - 1)},
               {"plus_extra", plus_extra_padding(model, model.fields[i - 1])}});
   }
   if (model.is_last(i) && model.runtime_sized) return statements;
@@ -30,13 +30,13 @@ TokenStream field_layout_statements(const Model& model, std::size_t i) {
   if (model.is_last(i)) {
     statements.append(
         quote("paddings[#i] = struct_alignment.padding_needed_for(offset) #plus_extra;"_rust,
-              {{"i", usize_literal(i)}, {"plus_extra", plus_extra_padding(model, field)}}));
+              {{"i", Code::usize_literal(i)}, {"plus_extra", plus_extra_padding(model, field)}}));
   }
   return statements;
 }
 
 /// The bytes that the last field of `self` takes up, which a size override decides.
-TokenStream last_field_size(const Model& model) {
+Code last_field_size(const Model& model) {
   const FieldData& last = model.fields.back();
   if (last.size_override) return last.size(model.prefix);
   return model.quote("#R::ShaderType::size(&self.#last).get()"_rust, {{"last", last.ident()}});
@@ -44,7 +44,7 @@ TokenStream last_field_size(const Model& model) {
 
 }  // namespace
 
-void emit_shader_type_impl(TokenStream& items, const Model& model) {
+void emit_shader_type_impl(Code& items, const Model& model) {
   const FieldData& last = model.fields.back();
   auto leading_types = model.field_types();
   --leading_types.size;
@@ -102,7 +102,7 @@ void emit_shader_type_impl(TokenStream& items, const Model& model) {
             {"last_size", last_field_size(model)}});
 }
 
-void emit_shader_size_impl(TokenStream& items, const Model& model) {
+void emit_shader_size_impl(Code& items, const Model& model) {
   model.emit(items, R"(
     impl #impl_generics #R::ShaderSize for #name #ty_generics
     where
@@ -112,7 +112,7 @@ void emit_shader_size_impl(TokenStream& items, const Model& model) {
   )"_rust, {{"field_types", model.field_types()}});
 }
 
-void emit_calculate_size_for_impl(TokenStream& items, const Model& model) {
+void emit_calculate_size_for_impl(Code& items, const Model& model) {
   model.emit(items, R"(
     impl #impl_generics #R::CalculateSizeFor for #name #ty_generics
     where

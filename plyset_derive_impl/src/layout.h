@@ -7,12 +7,12 @@
 namespace plyset_derive_impl {
 
 /// `impl ShaderType`: the layout record, the uniform-buffer assertions and `size`.
-void emit_shader_type_impl(TokenStream& items, const Model& model);
+void emit_shader_type_impl(Code& items, const Model& model);
 
 /// `impl ShaderSize`, for a struct of fixed size.
-void emit_shader_size_impl(TokenStream& items, const Model& model);
+void emit_shader_size_impl(Code& items, const Model& model);
 
 /// `impl CalculateSizeFor`, for a struct that ends in a runtime-sized array.
-void emit_calculate_size_for_impl(TokenStream& items, const Model& model);
+void emit_calculate_size_for_impl(Code& items, const Model& model);
 
 }  // namespace plyset_derive_impl

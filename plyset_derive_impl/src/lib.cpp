@@ -25,7 +25,7 @@ Model build_model(const DeriveInput& input, const Path& root, Errors& errors) {
     records.push_back(pass.apply_shader_attributes(i, fields[i]));
   }
   return {.input = input,
-          .prefix = quote("#root::private"_rust, {{"root", root.to_tokens()}}),
+          .prefix = quote("#root::private"_rust, {{"root", root.to_code()}}),
           .fields = std::move(records),
           .runtime_sized = pass.runtime_sized};
 }
@@ -36,9 +36,9 @@ void check_array_length_fields(const Model& model, Errors& errors) {
     const Type& ty = field.ty();
     if (ty.last_segment != "ArrayLength") continue;
     if (seen) {
-      errors.append({ty.tokens, "only one field can use the `ArrayLength` type!"});
+      errors.append({span_range(ty.tokens), "only one field can use the `ArrayLength` type!"});
     } else if (!model.runtime_sized) {
-      errors.append({ty.tokens,
+      errors.append({span_range(ty.tokens),
                      "`ArrayLength` type can only be used within a struct containing a "
                      "runtime-sized array marked as `#[shader(size(runtime))]`!"});
     }
@@ -46,13 +46,9 @@ void check_array_length_fields(const Model& model, Errors& errors) {
   }
 }
 
-TokenStream generate(const Model& model) {
-  // Each field makes about a thousand tokens, and growing the output would cost as much again.
-  constexpr std::size_t kTokensPerField = 1280;
-  TokenStream items;
-  items.reserve(kTokensPerField * model.fields.size());
-
+Code generate(const Model& model) {
   const TemplateNames names(model);
+  Code items;
   emit_compile_time_checks(items, model);
   emit_shader_type_impl(items, model);
   emit_write_into_impl(items, model, names);
@@ -68,11 +64,11 @@ TokenStream generate(const Model& model) {
 
 }  // namespace
 
-TokenStream derive_shader_type(const DeriveInput& input, const Path& root) try {
+Code derive_shader_type(const DeriveInput& input, const Path& root) try {
   Errors errors;
   const Model model = build_model(input, root, errors);
   check_array_length_fields(model, errors);
-  if (std::optional<TokenStream> messages = errors.into_compile_error()) return std::move(*messages);
+  if (std::optional<Code> messages = errors.into_compile_error()) return std::move(*messages);
   return generate(model);
 } catch (const SyntaxError& wrong_shape) {
   return wrong_shape.to_compile_error();

@@ -11,19 +11,19 @@ namespace plyset_derive_impl {
 /// cannot fail.
 struct Model {
   const DeriveInput& input;
-  TokenStream prefix;             ///< The path of the runtime's `private` module.
+  Code prefix;             ///< The path of the runtime's `private` module.
   std::vector<FieldData> fields;  ///< At least one.
   bool runtime_sized;
 
-  TokenStream field_count = usize_literal(fields.size());
-  TokenStream impl_generics = input.generics.impl_generics();
-  TokenStream ty_generics = input.generics.ty_generics();
-  TokenStream predicates = input.generics.where_clause.leading_predicates();
+  Code field_count = Code::usize_literal(fields.size());
+  Code impl_generics = input.generics.impl_generics();
+  Code ty_generics = input.generics.ty_generics();
+  Code predicates = input.generics.where_clause.leading_predicates();
 
   bool is_last(std::size_t i) const { return i + 1 == fields.size(); }
 
   /// Adds a template to `output`, with the holes that the templates share already bound.
-  void emit(TokenStream& output, const Template& source, Bindings bindings = {}) const {
+  void emit(Code& output, const Template& source, Bindings bindings = {}) const {
     quote_into(output, source, bindings,
                {{"R", prefix},
                 {"N", field_count},
@@ -33,9 +33,9 @@ struct Model {
                 {"predicates", predicates}});
   }
 
-  /// The same, as a stream of its own.
-  TokenStream quote(const Template& source, Bindings bindings = {}) const {
-    TokenStream output;
+  /// The same, as a piece of its own.
+  Code quote(const Template& source, Bindings bindings = {}) const {
+    Code output;
     emit(output, source, bindings);
     return output;
   }
@@ -47,7 +47,7 @@ struct Model {
   }
 
   auto field_types() const {
-    return per_field([this](std::size_t i) { return fields[i].ty().tokens; });
+    return per_field([this](std::size_t i) { return Code(fields[i].ty().tokens); });
   }
 };
 

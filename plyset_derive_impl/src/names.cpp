@@ -38,8 +38,8 @@ std::set<std::string_view> used_names(const Model& model) {
     for (const Token& token : tokens) names.insert(unraw(tokens.text(token)));
   };
   add(model.input.ident.tokens);
-  add(model.impl_generics);
-  add(model.predicates);
+  for (const GenericParam& param : model.input.generics.params) add(param.declaration);
+  add(model.input.generics.where_clause.predicates);
   for (const FieldData& field : model.fields) {
     add(field.ident().tokens);
     add(field.ty().tokens);
@@ -48,13 +48,13 @@ std::set<std::string_view> used_names(const Model& model) {
 }
 
 /// `usual`, or on a clash the first of `usual1`, `usual2`, ... that is free.
-TokenStream choose(const Model& model, const std::string& usual, bool clashes) {
+std::string choose(const Model& model, const std::string& usual, bool clashes) {
   std::string name = usual;
   if (clashes) {
     const std::set<std::string_view> used = used_names(model);
     for (std::size_t n = 1; used.contains(name); ++n) name = usual + std::to_string(n);
   }
-  return single_token(TokenKind::Ident, name);
+  return name;
 }
 
 }  // namespace
@@ -62,15 +62,17 @@ TokenStream choose(const Model& model, const std::string& usual, bool clashes) {
 TemplateNames::TemplateNames(const Model& model) {
   const bool lifetime_clashes =
       declares(model, Kind::Lifetime, "__") || field_types_use_lifetime(model, "__");
-  lifetime.push({.kind = TokenKind::Punct, .spacing = Spacing::Joint}, "'");
-  lifetime.append(choose(model, "__", lifetime_clashes));
+  const bool buffer_clashes = declares(model, Kind::Type, "B") || declares(model, Kind::Const, "B");
+  // As a pattern, the name of a const parameter would match that constant and declare nothing.
+  const bool writer_clashes = declares(model, Kind::Const, "writer");
+  const bool reader_clashes = declares(model, Kind::Const, "reader");
+  const bool reader_is_hidden = has_field(model, "reader");
 
-  buffer = choose(model, "B", declares(model, Kind::Type, "B") || declares(model, Kind::Const, "B"));
-  writer = choose(model, "writer", declares(model, Kind::Const, "writer"));
-
-  const bool const_reader = declares(model, Kind::Const, "reader");
-  read_from_reader = choose(model, "reader", const_reader);
-  create_from_reader = choose(model, "reader", const_reader || has_field(model, "reader"));
+  lifetime = Code::lifetime(choose(model, "__", lifetime_clashes));
+  buffer = Code::ident(choose(model, "B", buffer_clashes));
+  writer = Code::ident(choose(model, "writer", writer_clashes));
+  read_from_reader = Code::ident(choose(model, "reader", reader_clashes));
+  create_from_reader = Code::ident(choose(model, "reader", reader_clashes || reader_is_hidden));
 }
 
 }  // namespace plyset_derive_impl

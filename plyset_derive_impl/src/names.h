@@ -9,11 +9,11 @@ namespace plyset_derive_impl {
 struct TemplateNames {
   explicit TemplateNames(const Model& model);
 
-  TokenStream lifetime;            ///< `'__`
-  TokenStream buffer;              ///< `B`
-  TokenStream writer;              ///< `writer`
-  TokenStream read_from_reader;    ///< `reader`
-  TokenStream create_from_reader;  ///< `reader`, which here shares a scope with the fields' names
+  Code lifetime;            ///< `'__`
+  Code buffer;              ///< `B`
+  Code writer;              ///< `writer`
+  Code read_from_reader;    ///< `reader`
+  Code create_from_reader;  ///< `reader`, which here shares a scope with the fields' names
 };
 
 }  // namespace plyset_derive_impl

@@ -3,12 +3,12 @@
 namespace plyset_derive_impl {
 namespace {
 
-TokenStream type_check(const Model& model, const Type& ty) {
+Code type_check(const Model& model, const Type& ty) {
   return quote_spanned(ty.span(), "<#ty as #R::ShaderType>::UNIFORM_COMPAT_ASSERT()"_rust,
                        {{"R", model.prefix}, {"ty", ty}});
 }
 
-TokenStream offset_check(const Model& model, std::size_t i) {
+Code offset_check(const Model& model, std::size_t i) {
   const FieldData& field = model.fields[i];
   return quote_spanned(field.ident().span(), R"rs(
     if let ::core::option::Option::Some(min_alignment) =
@@ -21,11 +21,11 @@ TokenStream offset_check(const Model& model, std::size_t i) {
         " (current offset: ", offset, ")"
       )
     }
-  )rs"_rust, {{"R", model.prefix}, {"ty", field.ty()}, {"i", usize_literal(i)},
-              {"field_name", string_literal(field.ident().text())}});
+  )rs"_rust, {{"R", model.prefix}, {"ty", field.ty()}, {"i", Code::usize_literal(i)},
+              {"field_name", Code::string_literal(field.ident().text())}});
 }
 
-TokenStream gap_check(const Model& model, std::size_t i) {
+Code gap_check(const Model& model, std::size_t i) {
   if (i == 0) return quote("()"_rust);
 
   const FieldData& field = model.fields[i];
@@ -47,14 +47,14 @@ TokenStream gap_check(const Model& model, std::size_t i) {
         prev_size, " (currently: ", diff, ")"
       )
     }
-  )rs"_rust, {{"R", model.prefix}, {"prev_ty", previous.ty()}, {"i", usize_literal(i)},
-              {"prev_name", string_literal(previous.ident().text())},
-              {"field_name", string_literal(field.ident().text())}});
+  )rs"_rust, {{"R", model.prefix}, {"prev_ty", previous.ty()}, {"i", Code::usize_literal(i)},
+              {"prev_name", Code::string_literal(previous.ident().text())},
+              {"field_name", Code::string_literal(field.ident().text())}});
 }
 
 }  // namespace
 
-TokenStream uniform_compat_items(const Model& model, std::size_t i) {
+Code uniform_compat_items(const Model& model, std::size_t i) {
   return quote("#type_check, #offset_check, #gap_check"_rust,
                {{"type_check", type_check(model, model.fields[i].ty())},
                 {"offset_check", offset_check(model, i)},

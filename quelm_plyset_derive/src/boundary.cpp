@@ -12,32 +12,32 @@ using rust_syntax::TokenStream;
 
 /// Owns all that an `Expansion` points to.
 struct Storage {
-  TokenStream output;
+  rust_syntax::Code output;
   std::string failure;
 };
 
 namespace {
 
-Slice<char> lend_text(std::string_view text) {
+Slice<char> lend(std::string_view text) {
   return {text.data(), text.size()};
 }
 
-TokenStream receive(Tokens item) {
+TokenStream receive(Item item) {
   TokenStream stream;
-  for (const Token& token : item.tokens) stream.push(token, token.text_in(item.text.data));
+  for (const Token& token : item.tokens) stream.push(token, token.text_in(item.text));
   return stream;
 }
 
 /// Throws only if there is no memory left even for a message.
-Expansion expand(Tokens item) {
+Expansion expand(Item item) {
   auto storage = std::make_unique<Storage>();
   Expansion expansion{};
   try {
     storage->output = derive_shader_type(receive(item));
-    expansion.output = lend(storage->output);
+    expansion.code = lend(storage->output.bytes());
   } catch (const std::exception& failure) {
     storage->failure = failure.what();
-    expansion.failure = lend_text(storage->failure);
+    expansion.failure = lend(storage->failure);
   }
   expansion.storage = storage.release();
   return expansion;
@@ -45,11 +45,11 @@ Expansion expand(Tokens item) {
 
 }  // namespace
 
-Expansion quelm_plyset_expand(Tokens item) noexcept {
+Expansion quelm_plyset_expand(Item item) noexcept {
   try {
     return expand(item);
   } catch (...) {
-    return {{}, lend_text("out of memory"), nullptr};
+    return {{}, lend("out of memory"), nullptr};
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// What the Rust side calls. boundary.rs mirrors these structs and `Token`: change them together.
+// What the Rust side calls. boundary.rs mirrors these structs, `Token` and `Code::Op`:
+// change them together.
 
 #include <cstddef>
 
@@ -17,32 +18,28 @@ struct Slice {
   const Element* end() const { return data + size; }
 };
 
-/// A view of a `TokenStream`. Spans and origins are indices into tables that the Rust side keeps
-/// for the call. On the way in, the `length` of an `Open` is not read.
-struct Tokens {
+/// The item, laid out as in a `TokenStream`, but that the `length` of an `Open` is not read.
+/// Spans and origins are indices into tables that the Rust side keeps for the call.
+struct Item {
   Slice<rust_syntax::Token> tokens;
-  Slice<char> text;  ///< UTF-8.
+  const char* text;  ///< UTF-8.
 };
 
 struct Storage;
 
 /// The result of one call, valid until `quelm_plyset_release` is given its `storage`.
 struct Expansion {
-  Tokens output;
+  Slice<char> code;  ///< The bytes of a `Code`.
   Slice<char> failure;  ///< The message to panic with; `data` is null if there is none.
   Storage* storage;
 };
 
 static_assert(sizeof(rust_syntax::Token) == 24);
-static_assert(sizeof(Expansion) == 7 * sizeof(void*));
-
-inline Tokens lend(const rust_syntax::TokenStream& stream) {
-  return {{stream.begin(), stream.size()},
-          {stream.text_buffer().data(), stream.text_buffer().size()}};
-}
+static_assert(sizeof(Item) == 3 * sizeof(void*));
+static_assert(sizeof(Expansion) == 5 * sizeof(void*));
 
 /// Runs the derive on `item`, which is only read, and only during the call.
-extern "C" Expansion quelm_plyset_expand(Tokens item) noexcept;
+extern "C" Expansion quelm_plyset_expand(Item item) noexcept;
 
 extern "C" void quelm_plyset_release(Storage* storage) noexcept;
 

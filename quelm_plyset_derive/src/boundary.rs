@@ -1,4 +1,4 @@
-//! The call into C++. These types mirror boundary.h and tokens.h, which explain their fields.
+//! The call into C++. These types mirror boundary.h, tokens.h and code.h, which explain them.
 
 use std::ffi::c_void;
 use std::mem::size_of;
@@ -45,6 +45,21 @@ pub struct Token {
     pub length: u32,
 }
 
+/// The operations in an expansion's code.
+pub mod op {
+    pub const SET_SPAN: u8 = 0;
+    pub const ORIGINAL: u8 = 1;
+    pub const IDENT: u8 = 2;
+    pub const PUNCT: u8 = 3;
+    pub const JOINT_PUNCT: u8 = 4;
+    pub const OPEN: u8 = 5;
+    pub const CLOSE: u8 = 6;
+    pub const INTEGER: u8 = 7;
+    pub const USIZE: u8 = 8;
+    pub const U64: u8 = 9;
+    pub const STRING: u8 = 10;
+}
+
 #[repr(C)]
 struct Slice<T> {
     data: *const T,
@@ -52,10 +67,6 @@ struct Slice<T> {
 }
 
 impl<T> Slice<T> {
-    fn of(elements: &[T]) -> Self {
-        Self { data: elements.as_ptr(), size: elements.len() }
-    }
-
     /// # Safety
     /// The elements must stay alive and unchanged for as long as `self` is borrowed.
     unsafe fn get(&self) -> &[T] {
@@ -67,44 +78,44 @@ impl<T> Slice<T> {
 }
 
 #[repr(C)]
-struct Tokens {
+struct Item {
     tokens: Slice<Token>,
-    text: Slice<u8>,
+    text: *const u8,
 }
 
 /// The result of one call. C++ keeps what it points to until it is dropped.
 #[repr(C)]
 pub struct Expansion {
-    output: Tokens,
+    code: Slice<u8>,
     failure: Slice<u8>,
     storage: *mut c_void,
 }
 
 const _: () = assert!(size_of::<Token>() == 24);
-const _: () = assert!(size_of::<Expansion>() == 7 * size_of::<usize>());
+const _: () = assert!(size_of::<Item>() == 3 * size_of::<usize>());
+const _: () = assert!(size_of::<Expansion>() == 5 * size_of::<usize>());
 
 extern "C" {
-    fn quelm_plyset_expand(item: Tokens) -> Expansion;
+    fn quelm_plyset_expand(item: Item) -> Expansion;
     fn quelm_plyset_release(storage: *mut c_void);
 }
 
 /// # Safety
 /// The text of every token must lie within `text`.
 pub unsafe fn expand(tokens: &[Token], text: &str) -> Expansion {
-    quelm_plyset_expand(Tokens { tokens: Slice::of(tokens), text: Slice::of(text.as_bytes()) })
+    quelm_plyset_expand(Item { tokens: Slice { data: tokens.as_ptr(), size: tokens.len() }, text: text.as_ptr() })
 }
 
 impl Expansion {
-    /// The output's tokens and their text, or the message of a failure.
-    pub fn result(&self) -> Result<(&[Token], &str), String> {
-        // SAFETY: all three point into the storage, which lives as long as `self`, or are static.
-        // C++ writes only valid enumerators into a token.
-        let (tokens, text, failure) =
-            unsafe { (self.output.tokens.get(), self.output.text.get(), self.failure.get()) };
-        if !self.failure.data.is_null() {
-            return Err(String::from_utf8_lossy(failure).into_owned());
+    /// The code of the output, or the message of a failure.
+    pub fn result(&self) -> Result<&[u8], String> {
+        // SAFETY: each is empty, static or in the storage, which lives as long as `self`.
+        let (code, failure) = unsafe { (self.code.get(), self.failure.get()) };
+        if self.failure.data.is_null() {
+            Ok(code)
+        } else {
+            Err(String::from_utf8_lossy(failure).into_owned())
         }
-        Ok((tokens, std::str::from_utf8(text).map_err(|error| error.to_string())?))
     }
 }
 

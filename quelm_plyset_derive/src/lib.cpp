@@ -9,7 +9,6 @@ namespace quelm_plyset_derive {
 
 using quelm_macro_utils::QuelmManifest;
 using rust_syntax::Path;
-using rust_syntax::TokenStream;
 
 namespace {
 
@@ -32,7 +31,7 @@ Path quelm_plyset_path() {
   return QuelmManifest::shared(select_runtime_path);
 }
 
-TokenStream derive_shader_type(const TokenStream& item) {
+rust_syntax::Code derive_shader_type(const rust_syntax::TokenStream& item) {
   try {
     const auto input = rust_syntax::DeriveInput::parse(item);
     return plyset_derive_impl::derive_shader_type(input, quelm_plyset_path());

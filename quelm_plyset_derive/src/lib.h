@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rust_syntax/src/code.h"
 #include "rust_syntax/src/path.h"
 #include "rust_syntax/src/tokens.h"
 
@@ -7,7 +8,7 @@ namespace quelm_plyset_derive {
 
 /// One use of the derive: the generated items for `item`, or compile errors.
 /// Throws if the package's manifest cannot be had.
-rust_syntax::TokenStream derive_shader_type(const rust_syntax::TokenStream& item);
+rust_syntax::Code derive_shader_type(const rust_syntax::TokenStream& item);
 
 /// The path by which the package being compiled reaches the runtime library.
 rust_syntax::Path quelm_plyset_path();

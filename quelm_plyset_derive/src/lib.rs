@@ -4,7 +4,8 @@
 // This crate only registers the derive and carries tokens; lib.cpp is where the work begins.
 
 mod boundary;
-mod transport;
+mod input;
+mod output;
 
 use proc_macro::TokenStream;
 
@@ -51,9 +52,9 @@ use proc_macro::TokenStream;
 /// `Cargo.toml`. Mistakes in the struct are ordinary compile errors.
 #[proc_macro_derive(ShaderType, attributes(shader))]
 pub fn derive_shader_type(item: TokenStream) -> TokenStream {
-    let input = transport::Input::flatten(item);
+    let input = input::Input::flatten(item);
     match input.expand().result() {
-        Ok((tokens, text)) => input.rebuild(tokens, text),
+        Ok(code) => output::build(code, &input),
         Err(message) => panic!("{message}"),
     }
 }

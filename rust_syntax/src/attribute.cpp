@@ -33,12 +33,14 @@ Cursor Attribute::arguments() const {
   Cursor cursor(tail);
   if (const std::optional<Cursor> contents = cursor.enter_any()) return *contents;
 
-  const TokenStream path_tokens = path.to_tokens();
-  std::string usage = "#[";
-  for (const Token& token : path_tokens) usage += path_tokens.text(token);
+  std::string usage;
+  for (const PathSegment& segment : path.segments) {
+    usage.append(usage.empty() ? "#[" : "::").append(segment.ident.text());
+  }
   usage += "(...)]";
   if (cursor.peek("=")) cursor.fail("expected parentheses: " + usage);
-  throw SyntaxError(path_tokens, "expected attribute arguments in parentheses: " + usage);
+  throw SyntaxError({path.segments.front().ident.span(), path.segments.back().ident.span()},
+                    "expected attribute arguments in parentheses: " + usage);
 }
 
 std::vector<Attribute> parse_attributes(Cursor& cursor) {

@@ -41,15 +41,15 @@ void skip_predicate(Cursor& cursor) {
   skip_bounds(cursor);
 }
 
-TokenStream angle_bracketed(const Generics& generics, TokenStream GenericParam::*form) {
+Code angle_bracketed(const Generics& generics, TokenStream GenericParam::*form) {
   if (generics.params.empty()) return {};
-  TokenStream tokens = generics.open_angle;
+  Code code(generics.open_angle);
   for (const GenericParam& param : generics.params) {
-    tokens.append(param.*form);
-    tokens.append(param.comma);
+    code.append(param.*form);
+    code.append(param.comma);
   }
-  tokens.append(generics.close_angle);
-  return tokens;
+  code.append(generics.close_angle);
+  return code;
 }
 
 }  // namespace
@@ -68,13 +68,13 @@ WhereClause WhereClause::parse(Cursor& cursor) {
   return clause;
 }
 
-TokenStream WhereClause::to_tokens() const {
+Code WhereClause::to_code() const {
   if (predicates.empty()) return {};
   return quote("#keyword #predicates"_rust, {{"keyword", keyword}, {"predicates", predicates}});
 }
 
-TokenStream WhereClause::leading_predicates() const {
-  if (predicates.empty() || ends_in_comma) return predicates;
+Code WhereClause::leading_predicates() const {
+  if (predicates.empty() || ends_in_comma) return Code(predicates);
   return quote("#predicates,"_rust, {{"predicates", predicates}});
 }
 
@@ -89,11 +89,11 @@ Generics Generics::parse(Cursor& cursor) {
   return generics;
 }
 
-TokenStream Generics::impl_generics() const {
+Code Generics::impl_generics() const {
   return angle_bracketed(*this, &GenericParam::declaration);
 }
 
-TokenStream Generics::ty_generics() const {
+Code Generics::ty_generics() const {
   return angle_bracketed(*this, &GenericParam::argument);
 }
 
@@ -101,7 +101,7 @@ Generics Generics::filtered(bool (*keep)(const GenericParam&)) const {
   Generics copy{open_angle, {}, close_angle, where_clause};
   for (const GenericParam& param : params) {
     if (!keep(param)) continue;
-    if (!copy.params.empty()) copy.params.back().comma = quote(","_rust);
+    if (!copy.params.empty()) copy.params.back().comma.push({.kind = TokenKind::Punct}, ",");
     copy.params.push_back(param);
     copy.params.back().comma = {};
   }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "rust_syntax/src/code.h"
 #include "rust_syntax/src/cursor.h"
 #include "rust_syntax/src/ident.h"
 #include "rust_syntax/src/tokens.h"
@@ -27,10 +28,10 @@ struct WhereClause {
   static WhereClause parse(Cursor& cursor);
 
   /// The whole clause, or nothing if it has no predicates.
-  TokenStream to_tokens() const;
+  Code to_code() const;
 
   /// The predicates, ending in a comma so that more may follow; or nothing if there are none.
-  TokenStream leading_predicates() const;
+  Code leading_predicates() const;
 };
 
 struct Generics {
@@ -43,10 +44,10 @@ struct Generics {
   static Generics parse(Cursor& cursor);
 
   /// What follows `impl`: `<'a, T: Copy, const N: usize>`. Empty without parameters.
-  TokenStream impl_generics() const;
+  Code impl_generics() const;
 
   /// What follows the type's name: `<'a, T, N>`. Empty without parameters.
-  TokenStream ty_generics() const;
+  Code ty_generics() const;
 
   /// A copy with only some of the parameters, and new commas between them.
   Generics filtered(bool (*keep)(const GenericParam&)) const;

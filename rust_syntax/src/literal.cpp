@@ -20,24 +20,6 @@ unsigned base_of(std::string_view text) {
 
 }  // namespace
 
-TokenStream usize_literal(std::size_t value) {
-  return single_token(TokenKind::Literal, std::to_string(value).append("usize"));
-}
-
-TokenStream u64_literal(std::uint64_t value) {
-  return single_token(TokenKind::Literal, std::to_string(value).append("u64"));
-}
-
-TokenStream string_literal(std::string_view content, Span span) {
-  std::string text(1, '"');
-  for (const char c : content) {
-    if (c == '"' || c == '\\') text += '\\';
-    text += c;
-  }
-  text += '"';
-  return single_token(TokenKind::Literal, text, span);
-}
-
 std::optional<IntegerLiteral> decode_integer(std::string_view text) {
   const unsigned base = base_of(text);
   if (base != 10) text.remove_prefix(2);

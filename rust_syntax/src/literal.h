@@ -1,18 +1,12 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "rust_syntax/src/cursor.h"
-#include "rust_syntax/src/tokens.h"
 
 namespace rust_syntax {
-
-TokenStream usize_literal(std::size_t value);
-TokenStream u64_literal(std::uint64_t value);
-TokenStream string_literal(std::string_view content, Span span = Span::CallSite);
 
 struct IntegerLiteral {
   std::uint32_t value;

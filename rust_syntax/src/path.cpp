@@ -27,14 +27,14 @@ bool Path::is_ident(std::string_view text) const {
          segments[0].ident.text() == text;
 }
 
-TokenStream Path::to_tokens() const {
-  TokenStream tokens;
+Code Path::to_code() const {
+  Code code;
   for (const PathSegment& segment : segments) {
-    if (leading_colons || !tokens.empty()) tokens.append(quote("::"_rust));
-    tokens.append(segment.ident.tokens);
-    tokens.append(segment.arguments);
+    if (leading_colons || !code.empty()) code.append(quote("::"_rust));
+    code.append(segment.ident.tokens);
+    code.append(segment.arguments);
   }
-  return tokens;
+  return code;
 }
 
 }  // namespace rust_syntax

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rust_syntax/src/code.h"
 #include "rust_syntax/src/cursor.h"
 #include "rust_syntax/src/ident.h"
 #include "rust_syntax/src/tokens.h"
@@ -28,7 +29,7 @@ struct Path {
   bool is_ident(std::string_view text) const;
 
   /// The separators are at the call site.
-  TokenStream to_tokens() const;
+  Code to_code() const;
 };
 
 }  // namespace rust_syntax

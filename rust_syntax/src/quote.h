@@ -3,8 +3,11 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "rust_syntax/src/code.h"
 #include "rust_syntax/src/function_ref.h"
 #include "rust_syntax/src/tokens.h"
 
@@ -19,9 +22,18 @@ namespace rust_syntax {
 /// Any other `#`, as in `#[inline]`, stands for itself. A mistake in a template, or a hole without
 /// a value, throws `std::logic_error`.
 struct Template {
-  explicit Template(std::string_view source);
+  /// Some of the template's own tokens, and then a hole, a repetition or the end.
+  struct Piece {
+    Code tokens;
+    std::string hole;
+    std::vector<Piece> repeated;
+    Code separator;
+  };
 
-  TokenStream tokens;
+  explicit Template(std::string_view source);
+  ~Template();
+
+  std::vector<Piece> pieces;
 };
 
 /// The values of a hole in a repetition. `element(i)` is called as each is written, so that a long
@@ -32,9 +44,10 @@ struct List {
   Element element;
 };
 
-/// The value of a hole. It borrows the value for the one call that it is written in.
+/// The value of a hole: one of `code`, `syntax` and `list`, which it only borrows.
 struct Binding {
-  Binding(std::string_view hole, const TokenStream& value) : name(hole), single(&value) {}
+  Binding(std::string_view hole, const Code& value) : name(hole), code(&value) {}
+  Binding(std::string_view hole, const TokenStream& value) : name(hole), syntax(&value) {}
 
   /// Any piece of syntax that keeps its tokens.
   template <class Syntax>
@@ -45,20 +58,21 @@ struct Binding {
       : name(hole), list({values.size, values.element}) {}
 
   std::string_view name;
-  const TokenStream* single = nullptr;
-  std::optional<List<FunctionRef<TokenStream(std::size_t)>>> list;
+  const Code* code = nullptr;
+  const TokenStream* syntax = nullptr;
+  std::optional<List<FunctionRef<Code(std::size_t)>>> list;
 };
 
 using Bindings = std::initializer_list<Binding>;
 
 /// Fills in a template. Its own tokens get `span`; those that fill its holes keep their spans.
-TokenStream quote_spanned(Span span, const Template& source, Bindings bindings = {});
+Code quote_spanned(Span span, const Template& source, Bindings bindings = {});
 
 /// The same at the call site.
-TokenStream quote(const Template& source, Bindings bindings = {});
+Code quote(const Template& source, Bindings bindings = {});
 
 /// The same, added to `output`. A wrapper can pass the values that its templates share in `shared`.
-void quote_into(TokenStream& output, const Template& source, Bindings bindings, Bindings shared);
+void quote_into(Code& output, const Template& source, Bindings bindings, Bindings shared = {});
 
 /// A string literal as a template argument.
 template <std::size_t Size>
@@ -70,15 +84,11 @@ struct TemplateSource {
   char text[Size];
 };
 
-inline namespace literals {
-
 /// Each template is lexed once, at its first use.
 template <TemplateSource Source>
 const Template& operator""_rust() {
   static const Template lexed(Source.text);
   return lexed;
 }
-
-}  // namespace literals
 
 }  // namespace rust_syntax

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rust_syntax/src/code.h"
 #include "rust_syntax/src/tokens.h"
 
 namespace rust_syntax {
@@ -13,14 +14,14 @@ class SyntaxError {
  public:
   SyntaxError(Span span, std::string_view message);
 
-  /// Underlines all of `tokens`.
-  SyntaxError(const TokenStream& tokens, std::string_view message);
+  /// Underlines several tokens.
+  SyntaxError(SpanRange place, std::string_view message);
 
   /// Adds the messages of `later` after those already held.
   void combine(const SyntaxError& later);
 
   /// One `::core::compile_error!` for each message, in order.
-  TokenStream to_compile_error() const;
+  Code to_compile_error() const;
 
  private:
   struct Message {

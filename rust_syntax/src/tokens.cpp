@@ -3,25 +3,15 @@
 #include <stdexcept>
 
 namespace rust_syntax {
-namespace {
 
-std::uint32_t narrow(std::size_t size) {
-  if (size >= UINT32_MAX) throw std::length_error("token stream too long");
+std::uint32_t checked_u32(std::size_t size) {
+  if (size >= UINT32_MAX) throw std::length_error("too many tokens");
   return static_cast<std::uint32_t>(size);
 }
 
-}  // namespace
-
-TokenStream::TokenStream() = default;
-TokenStream::TokenStream(const TokenStream&) = default;
-TokenStream::TokenStream(TokenStream&&) noexcept = default;
-TokenStream& TokenStream::operator=(const TokenStream&) = default;
-TokenStream& TokenStream::operator=(TokenStream&&) noexcept = default;
-TokenStream::~TokenStream() = default;
-
 void TokenStream::push(Token token, std::string_view text) {
-  const std::uint32_t index = narrow(tokens_.size());
-  token.text_start = narrow(text_.size());
+  const std::uint32_t index = checked_u32(tokens_.size());
+  token.text_start = checked_u32(text_.size());
   if (token.kind == TokenKind::Open) {
     token.length = innermost_open_;
     innermost_open_ = index;
@@ -34,26 +24,10 @@ void TokenStream::push(Token token, std::string_view text) {
     token.delimiter = open.delimiter;
     token.length = 0;
   } else {
-    token.length = narrow(text.size());
+    token.length = checked_u32(text.size());
     text_ += text;
   }
   tokens_.push_back(token);
-}
-
-void TokenStream::append(const TokenStream& other) {
-  const std::size_t first = tokens_.size();
-  const std::size_t text_shift = text_.size();
-  tokens_.insert(tokens_.end(), other.begin(), other.end());
-  text_ += other.text_;
-  for (std::size_t i = first; i < tokens_.size(); ++i) {
-    tokens_[i].text_start = narrow(tokens_[i].text_start + text_shift);
-  }
-}
-
-void TokenStream::reserve(std::size_t token_count) {
-  constexpr std::size_t kUsualTextSize = 4;
-  tokens_.reserve(token_count);
-  text_.reserve(token_count * kUsualTextSize);
 }
 
 TokenStream TokenStream::slice(std::size_t first, std::size_t last) const {
@@ -65,12 +39,6 @@ TokenStream TokenStream::slice(std::size_t first, std::size_t last) const {
     if (!cut) copy.push(token, text(token));
   }
   return copy;
-}
-
-TokenStream single_token(TokenKind kind, std::string_view text, Span span) {
-  TokenStream stream;
-  stream.push({.kind = kind, .span = span}, text);
-  return stream;
 }
 
 SpanRange span_range(const TokenStream& tokens) {

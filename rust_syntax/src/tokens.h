@@ -49,14 +49,6 @@ struct Token {
 /// Copying, walking and destroying one therefore needs no recursion, however deep it is.
 class TokenStream {
  public:
-  // Out of line, so that the many places that pass a stream around stay quick to compile.
-  TokenStream();
-  TokenStream(const TokenStream& other);
-  TokenStream(TokenStream&& other) noexcept;
-  TokenStream& operator=(const TokenStream& other);
-  TokenStream& operator=(TokenStream&& other) noexcept;
-  ~TokenStream();
-
   bool empty() const { return tokens_.empty(); }
   std::size_t size() const { return tokens_.size(); }
   const Token& operator[](std::size_t index) const { return tokens_[index]; }
@@ -77,13 +69,8 @@ class TokenStream {
   /// Adds one token. A `Close` ends the innermost open group and takes over its delimiter.
   void push(Token token, std::string_view text = {});
 
-  /// Adds all of another stream, which must have no open group.
-  void append(const TokenStream& other);
-
   /// A copy of the tokens in `[first, last)`, less the ends of groups that the range cuts through.
   TokenStream slice(std::size_t first, std::size_t last) const;
-
-  void reserve(std::size_t token_count);
 
   bool has_open_group() const { return innermost_open_ != kNoGroup; }
 
@@ -96,8 +83,8 @@ class TokenStream {
   std::uint32_t innermost_open_ = kNoGroup;
 };
 
-/// A stream of one token.
-TokenStream single_token(TokenKind kind, std::string_view text, Span span = Span::CallSite);
+/// Positions and lengths are held in 32 bits. Throws `std::length_error` if `size` needs more.
+std::uint32_t checked_u32(std::size_t size);
 
 /// The spans of the first and the last token tree of a piece of syntax. The stable compiler
 /// interface cannot join them, so where one span must do for the whole, it is `start`.

@@ -1,7 +1,9 @@
 #include "rust_syntax/tests/support.h"
 
+#include <cstring>
 #include <stdexcept>
 
+#include "rust_syntax/src/code.h"
 #include "rust_syntax/src/cursor.h"
 #include "rust_syntax/src/lexer.h"
 
@@ -51,6 +53,54 @@ TokenStream tokens_of(std::string_view source) {
     token.origin = Origin{static_cast<std::uint32_t>(i + 1)};
     tokens.push(token, text);
   }
+  return tokens;
+}
+
+TokenStream unpack(std::string_view code, const TokenStream& input) {
+  const auto take = [&](std::size_t count) {
+    if (count > code.size()) throw std::invalid_argument("the code is cut short");
+    code.remove_prefix(count);
+    return std::string_view(code.data() - count, count);
+  };
+  const auto u32 = [&] {
+    std::uint32_t value = 0;
+    std::memcpy(&value, take(sizeof value).data(), sizeof value);
+    return value;
+  };
+  TokenStream tokens;
+  Token token;
+  const auto make = [&](TokenKind kind, std::string_view text, Spacing spacing = Spacing::Alone) {
+    token.kind = kind;
+    token.spacing = spacing;
+    tokens.push(token, text);
+  };
+  const auto copy_tree = [&](std::size_t first) {
+    for (std::size_t i = first; i < input.tree_end(first); ++i) {
+      tokens.push(input[i], input.text(input[i]));
+    }
+  };
+
+  using enum Code::Op;
+  while (!code.empty()) {
+    switch (static_cast<Code::Op>(take(1)[0])) {
+      case SetSpan: token.span = token.open_span = Span{u32()}; break;
+      case Original: copy_tree(u32() - 1); break;
+      case Ident: make(TokenKind::Ident, take(u32())); break;
+      case Punct: make(TokenKind::Punct, take(1)); break;
+      case JointPunct: make(TokenKind::Punct, take(1), Spacing::Joint); break;
+      case Open:
+        token.delimiter = static_cast<Delimiter>(take(1)[0]);
+        make(TokenKind::Open, {});
+        break;
+      case Close: make(TokenKind::Close, {}); break;
+      case Integer: make(TokenKind::Literal, std::to_string(u32())); break;
+      case Usize: make(TokenKind::Literal, std::to_string(u32()) + "usize"); break;
+      case U64: make(TokenKind::Literal, std::to_string(u32()) + "u64"); break;
+      case String: make(TokenKind::Literal, std::string("\"").append(take(u32())) + '"'); break;
+      default: throw std::invalid_argument("unknown operation");
+    }
+  }
+  if (tokens.has_open_group()) throw std::invalid_argument("a group is left open");
   return tokens;
 }
 

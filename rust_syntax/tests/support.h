@@ -14,6 +14,9 @@ namespace rust_syntax::support {
 /// stands for its stretch of `source`. `«` and `»`, between spaces, make an invisible group.
 TokenStream tokens_of(std::string_view source);
 
+/// The tokens that the Rust side makes from `code`, given the `input` that its originals are from.
+TokenStream unpack(std::string_view code, const TokenStream& input);
+
 /// Rust source for the tokens, with a space after each one that is not joint.
 std::string print(const TokenStream& tokens);
 

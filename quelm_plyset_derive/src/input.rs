@@ -1,8 +1,8 @@
-//! Carries the compiler's tokens to C++ and back.
+//! Carries the compiler's tokens to C++.
 
 use std::fmt::{Display, Write};
 
-use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
+use proc_macro::{Delimiter, Spacing, Span, TokenStream, TokenTree};
 
 use crate::boundary::{self, Expansion, Token, TokenKind};
 
@@ -12,9 +12,9 @@ pub struct Input {
     tokens: Vec<Token>,
     text: String,
     /// The first is the call site.
-    spans: Vec<Span>,
+    pub spans: Vec<Span>,
     /// Counted from 1: origin 0 is a generated token.
-    originals: Vec<TokenTree>,
+    pub originals: Vec<TokenTree>,
 }
 
 impl Input {
@@ -43,12 +43,6 @@ impl Input {
     pub fn expand(&self) -> Expansion {
         // SAFETY: only `leaf` gives a token a text, which is the range that it added to `self.text`.
         unsafe { boundary::expand(&self.tokens, &self.text) }
-    }
-
-    /// The compiler's stream for an output of `expand`.
-    pub fn rebuild(&self, tokens: &[Token], text: &str) -> TokenStream {
-        let (spans, originals) = (&self.spans, &self.originals);
-        Output { tokens, text, spans, originals, next: 0 }.by_ref().collect()
     }
 
     fn add_tree(&mut self, tree: TokenTree) {
@@ -90,72 +84,4 @@ impl Input {
         self.spans.push(span);
         self.spans.len() as u32 - 1
     }
-}
-
-/// Yields the output's trees up to the end of the current group. It recurses only as deep as the
-/// templates go, because the user's groups come back whole.
-struct Output<'a> {
-    tokens: &'a [Token],
-    text: &'a str,
-    spans: &'a [Span],
-    originals: &'a [TokenTree],
-    next: usize,
-}
-
-impl Iterator for Output<'_> {
-    type Item = TokenTree;
-
-    fn next(&mut self) -> Option<TokenTree> {
-        if self.next == self.tokens.len() {
-            return None;
-        }
-        let token = &self.tokens[self.next];
-        self.next += 1;
-        let (start, length) = (token.text_start as usize, token.length as usize);
-        if token.origin != 0 {
-            if let TokenKind::Open = token.kind {
-                self.next += length;
-            }
-            return Some(self.originals[token.origin as usize - 1].clone());
-        }
-
-        let span = self.spans[token.span as usize];
-        let mut tree = match token.kind {
-            TokenKind::Ident => TokenTree::Ident(Ident::new(&self.text[start..start + length], span)),
-            TokenKind::Literal => TokenTree::Literal(literal(&self.text[start..start + length])),
-            TokenKind::Punct => {
-                let spacing = match token.spacing {
-                    boundary::Spacing::Alone => Spacing::Alone,
-                    boundary::Spacing::Joint => Spacing::Joint,
-                };
-                TokenTree::Punct(Punct::new(self.text.as_bytes()[start] as char, spacing))
-            }
-            TokenKind::Open => {
-                let delimiter = match token.delimiter {
-                    boundary::Delimiter::Parenthesis => Delimiter::Parenthesis,
-                    boundary::Delimiter::Brace => Delimiter::Brace,
-                    boundary::Delimiter::Bracket => Delimiter::Bracket,
-                    boundary::Delimiter::Invisible => Delimiter::None,
-                };
-                TokenTree::Group(Group::new(delimiter, self.collect()))
-            }
-            TokenKind::Close => return None,
-        };
-        tree.set_span(span);
-        Some(tree)
-    }
-}
-
-/// Parsing a literal is a round trip to the compiler, so the usual kinds are made from their values.
-fn literal(text: &str) -> Literal {
-    let by_value = if text.starts_with('"') {
-        (!text.contains('\\')).then(|| Literal::string(&text[1..text.len() - 1]))
-    } else if let Some(digits) = text.strip_suffix("usize") {
-        digits.parse().ok().map(Literal::usize_suffixed)
-    } else if let Some(digits) = text.strip_suffix("u64") {
-        digits.parse().ok().map(Literal::u64_suffixed)
-    } else {
-        text.parse().ok().map(Literal::u64_unsuffixed)
-    };
-    by_value.unwrap_or_else(|| text.parse().expect("the generator makes valid literals"))
 }
