@@ -47,8 +47,12 @@ void check_array_length_fields(const Model& model, Errors& errors) {
 }
 
 Code generate(const Model& model) {
-  const TemplateNames names(model);
+  // Room for usual types and any root path: growing the output would cost more than writing it.
+  constexpr std::size_t kBytesPerField = 10'000;
   Code items;
+  items.reserve(kBytesPerField * model.fields.size());
+
+  const TemplateNames names(model);
   emit_compile_time_checks(items, model);
   emit_shader_type_impl(items, model);
   emit_write_into_impl(items, model, names);

@@ -26,6 +26,40 @@
 // clang-format on
 
 namespace quelm_macro_utils {
+namespace {
+
+/// The index just past the string that starts at `start`.
+std::size_t string_end(std::string_view text, std::size_t start) {
+  const char quote = text[start];
+  const bool multi_line = text.substr(start, 3) == std::string(3, quote);
+  const std::string_view delimiter = text.substr(start, multi_line ? 3 : 1);
+  std::size_t i = start + delimiter.size();
+  while (i < text.size() && !text.substr(i).starts_with(delimiter)) {
+    i += quote == '"' && text[i] == '\\' ? 2 : 1;
+  }
+  // The content of a multi-line string may itself end in quotes.
+  return text.find_first_not_of(quote, i);
+}
+
+/// toml++ recurses once for each part of a dotted key, without limit, and some ten thousand parts
+/// overflow the stack. Cargo allows 80.
+bool has_overlong_key(std::string_view text) {
+  constexpr int kMaxParts = 80;
+  int parts = 1;
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '.' && ++parts > kMaxParts) return true;
+    if (c == '\n' || c == '=' || c == ',') parts = 1;
+    if (c == '"' || c == '\'') {
+      i = string_end(text, i);
+    } else {
+      i = c == '#' ? text.find('\n', i) : i + 1;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 struct TomlDocument::Root {
   toml::table table;
@@ -36,6 +70,7 @@ void TomlDocument::Delete::operator()(const Root* root) const {
 }
 
 std::optional<TomlDocument> TomlDocument::parse(std::string_view text) {
+  if (has_overlong_key(text)) return std::nullopt;
   try {
     TomlDocument document;
     document.root_.reset(new Root{toml::parse(text)});

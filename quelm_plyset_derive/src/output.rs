@@ -12,18 +12,20 @@ use crate::input::Input;
 const DELIMITERS: [Delimiter; 4] =
     [Delimiter::Parenthesis, Delimiter::Brace, Delimiter::Bracket, Delimiter::None];
 
+const CALL_SITE: usize = 0;
+
 /// A long group goes to the compiler in batches, which keeps the buffers on the way small.
 const BATCH_BYTES: usize = 4096;
 
 pub fn build(code: &[u8], input: &Input) -> TokenStream {
     let (spans, originals) = (&input.spans, &input.originals);
-    Builder { code, position: 0, span: spans[0], spans, originals }.stream()
+    Builder { code, position: 0, span: CALL_SITE, spans, originals }.stream()
 }
 
 struct Builder<'a> {
     code: &'a [u8],
     position: usize,
-    span: Span,
+    span: usize,
     spans: &'a [Span],
     originals: &'a [TokenTree],
 }
@@ -46,32 +48,48 @@ impl<'a> Builder<'a> {
                 return self.code[self.position] != op::CLOSE;
             }
             self.position += 1;
-            self.span = self.spans[self.u32() as usize];
+            self.span = self.u32() as usize;
         }
         false
     }
 
     #[inline(always)]
     fn tree(&mut self) -> TokenTree {
-        let span = self.span;
-        let mut tree = match self.byte() {
-            op::ORIGINAL => return self.originals[self.u32() as usize - 1].clone(),
-            op::IDENT => return TokenTree::Ident(Ident::new(self.text(), span)),
-            op::PUNCT => TokenTree::Punct(Punct::new(self.byte() as char, Spacing::Alone)),
-            op::JOINT_PUNCT => TokenTree::Punct(Punct::new(self.byte() as char, Spacing::Joint)),
+        match self.byte() {
+            op::JOINT_PUNCT => TokenTree::Punct(self.punct(Spacing::Joint)),
+            op::PUNCT => TokenTree::Punct(self.punct(Spacing::Alone)),
+            op::IDENT => TokenTree::Ident(Ident::new(self.text(), self.spans[self.span])),
+            op::ORIGINAL => self.originals[self.u32() as usize - 1].clone(),
             op::OPEN => TokenTree::Group(self.group()),
-            op::INTEGER => TokenTree::Literal(Literal::u32_unsuffixed(self.u32())),
-            op::USIZE => TokenTree::Literal(Literal::usize_suffixed(self.u32() as usize)),
-            op::U64 => TokenTree::Literal(Literal::u64_suffixed(self.u32().into())),
-            op::STRING => TokenTree::Literal(Literal::string(self.text())),
-            unknown => unreachable!("operation {unknown} makes no token"),
+            literal => TokenTree::Literal(self.literal(literal)),
+        }
+    }
+
+    #[inline(always)]
+    fn punct(&mut self, spacing: Spacing) -> Punct {
+        let mut punct = Punct::new(self.byte() as char, spacing);
+        if self.span != CALL_SITE {
+            punct.set_span(self.spans[self.span]);
+        }
+        punct
+    }
+
+    fn literal(&mut self, operation: u8) -> Literal {
+        let mut literal = match operation {
+            op::INTEGER => Literal::u32_unsuffixed(self.u32()),
+            op::USIZE => Literal::usize_suffixed(self.u32() as usize),
+            op::U64 => Literal::u64_suffixed(self.u32().into()),
+            op::STRING => Literal::string(self.text()),
+            _ => unreachable!("operation {operation} makes no token"),
         };
-        tree.set_span(span);
-        tree
+        literal.set_span(self.spans[self.span]);
+        literal
     }
 
     fn group(&mut self) -> Group {
-        let group = Group::new(DELIMITERS[self.byte() as usize], self.stream());
+        let span = self.spans[self.span];
+        let mut group = Group::new(DELIMITERS[self.byte() as usize], self.stream());
+        group.set_span(span);
         assert!(self.byte() == op::CLOSE);
         group
     }

@@ -42,6 +42,8 @@ class Code {
   bool empty() const { return bytes_.empty(); }
   std::string_view bytes() const { return bytes_; }
 
+  void reserve(std::size_t byte_count) { bytes_.reserve(byte_count); }
+
   void append(const Code& other);
   void append(const TokenStream& tokens);
 

@@ -5,7 +5,7 @@
 namespace rust_syntax {
 
 std::uint32_t checked_u32(std::size_t size) {
-  if (size >= UINT32_MAX) throw std::length_error("too many tokens");
+  if (size > UINT32_MAX) throw std::length_error("too many tokens");
   return static_cast<std::uint32_t>(size);
 }
 
