@@ -28,7 +28,8 @@ void per_field(benchmark::State& state) {
   using benchmark::Counter;
   const auto fields = static_cast<double>(field_count);
   state.counters["peak_bytes_per_field"] = (peak_bytes - before) / fields;
-  state.counters["time_per_field"] = Counter(fields, Counter::kIsIterationInvariantRate | Counter::kInvert);
+  state.counters["time_per_field"] =
+      Counter(fields, Counter::kIsIterationInvariantRate | Counter::kInvert);
 }
 BENCHMARK(per_field)->RangeMultiplier(10)->Range(10, 10'000)->Unit(benchmark::kMicrosecond);
 

@@ -63,13 +63,17 @@ fn watch_sources(project: &Path) {
 fn run(cmake: &mut Command, compiler: &str) {
     let report = match cmake.output() {
         Ok(output) if output.status.success() => return,
-        Ok(output) => String::from_utf8_lossy(&[output.stdout, output.stderr].concat()).into_owned(),
+        Ok(output) => {
+            String::from_utf8_lossy(&[output.stdout, output.stderr].concat()).into_owned()
+        }
         Err(error) => error.to_string(),
     };
     let compiler = compiler.split_whitespace().next().unwrap_or(compiler);
-    for (tool, command, package) in
-        [("CMake", "cmake", "cmake"), ("Make", "make", "make"), ("a C++20 compiler", compiler, "g++")]
-    {
+    for (tool, command, package) in [
+        ("CMake", "cmake", "cmake"),
+        ("Make", "make", "make"),
+        ("a C++20 compiler", compiler, "g++"),
+    ] {
         if Command::new(command).arg("--version").output().is_err() {
             fail(&format!(
                 "quelm_plyset_derive needs {tool}, but `{command}` was not found.\n\

@@ -6,10 +6,10 @@ namespace {
 /// One pair of statements for each field: `access` to the `#field`, then `advance` by its
 /// `#padding`. `cursor` names the method's writer or reader.
 auto gen_body(const Model& model, const Binding& cursor, const Template& access,
-                                  const Template& advance) {
+              const Template& advance) {
   return model.per_field([&](std::size_t i) {
     const Code padding = model.quote("<Self as #R::ShaderType>::METADATA.padding(#i)"_rust,
-                                            {{"i", Code::usize_literal(i)}});
+                                     {{"i", Code::usize_literal(i)}});
     Code pair = model.quote(access, {cursor, {"field", model.fields[i].ident()}});
     model.emit(pair, advance, {cursor, {"padding", padding}});
     return pair;
@@ -29,8 +29,10 @@ Code impl_head(const Model& model, const TemplateNames& names, std::string_view 
       #predicates
       Self: #R::ShaderType<ExtraMetadata = #R::StructMetadata<#N>>,
       #(for<#lifetime> #field_types: #R::#trait,)*
-  )"_rust, {{"trait", Code::ident(trait)}, {"lifetime", names.lifetime},
-            {"field_types", model.field_types()}});
+  )"_rust,
+                     {{"trait", Code::ident(trait)},
+                      {"lifetime", names.lifetime},
+                      {"field_types", model.field_types()}});
 }
 
 /// Tells an `ArrayLength` field, which is written before the array, what to write.
@@ -40,7 +42,8 @@ Code runtime_array_length_statement(const Model& model, const Binding& writer) {
     #writer.ctx.rts_array_length = ::core::option::Option::Some(
       #R::RuntimeSizedArray::len(&self.#last) as ::core::primitive::u32
     );
-  )"_rust, {writer, {"last", model.fields.back().ident()}});
+  )"_rust,
+                     {writer, {"last", model.fields.back().ident()}});
 }
 
 }  // namespace
@@ -58,9 +61,12 @@ void emit_write_into_impl(Code& items, const Model& model, const TemplateNames& 
         #(#statements)*
       }
     }
-  )"_rust, {{"head", impl_head(model, names, "WriteInto")}, {"B", names.buffer}, writer,
-            {"store_array_length", runtime_array_length_statement(model, writer)},
-            {"statements", statements}});
+  )"_rust,
+             {{"head", impl_head(model, names, "WriteInto")},
+              {"B", names.buffer},
+              writer,
+              {"store_array_length", runtime_array_length_statement(model, writer)},
+              {"statements", statements}});
 }
 
 void emit_read_from_impl(Code& items, const Model& model, const TemplateNames& names) {
@@ -74,8 +80,11 @@ void emit_read_from_impl(Code& items, const Model& model, const TemplateNames& n
         #(#statements)*
       }
     }
-  )"_rust, {{"head", impl_head(model, names, "ReadFrom")}, {"B", names.buffer}, reader,
-            {"statements", statements}});
+  )"_rust,
+             {{"head", impl_head(model, names, "ReadFrom")},
+              {"B", names.buffer},
+              reader,
+              {"statements", statements}});
 }
 
 void emit_create_from_impl(Code& items, const Model& model, const TemplateNames& names) {
@@ -91,8 +100,12 @@ void emit_create_from_impl(Code& items, const Model& model, const TemplateNames&
         #R::build_struct!(Self, #(#fields),*)
       }
     }
-  )"_rust, {{"head", impl_head(model, names, "CreateFrom")}, {"B", names.buffer}, reader,
-            {"statements", statements}, {"fields", model.per_field(ident)}});
+  )"_rust,
+             {{"head", impl_head(model, names, "CreateFrom")},
+              {"B", names.buffer},
+              reader,
+              {"statements", statements},
+              {"fields", model.per_field(ident)}});
 }
 
 }  // namespace plyset_derive_impl

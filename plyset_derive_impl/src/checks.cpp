@@ -3,8 +3,7 @@
 namespace plyset_derive_impl {
 namespace {
 
-Code field_trait_constraint_item(const Model& model, const Type& ty,
-                                        const Code& bound) {
+Code field_trait_constraint_item(const Model& model, const Type& ty, const Code& bound) {
   // A free-standing item cannot name the struct's parameters; the impls' bounds must do.
   if (!model.ty_generics.empty()) return quote_spanned(ty.span(), "const _: fn() = || {};"_rust);
 
@@ -22,14 +21,15 @@ Code field_trait_constraint_item(const Model& model, const Type& ty,
       }
       check();
     };
-  )"_rust, {{"where_clause", where_clause}, {"bound", bound}, {"ty", ty}});
+  )"_rust,
+                       {{"where_clause", where_clause}, {"bound", bound}, {"ty", ty}});
 }
 
 auto generate_field_trait_constraints(const Model& model) {
   const Code other_field_bound = model.quote("#R::ShaderType + #R::ShaderSize"_rust);
-  const Code last_field_bound =
-      model.runtime_sized ? model.quote("#R::ShaderType + #R::RuntimeSizedArray"_rust)
-                          : other_field_bound;
+  const Code last_field_bound = model.runtime_sized
+                                    ? model.quote("#R::ShaderType + #R::RuntimeSizedArray"_rust)
+                                    : other_field_bound;
   return model.per_field([=, &model](std::size_t i) {
     return field_trait_constraint_item(model, model.fields[i].ty(),
                                        model.is_last(i) ? last_field_bound : other_field_bound);
@@ -41,7 +41,7 @@ bool keep_lifetimes(const GenericParam& param) {
 }
 
 Code align_check_item(const Model& model, const Code& lifetimes, const Type& ty,
-                             const Override& align) {
+                      const Override& align) {
   return quote_spanned(align.span, R"rs(
     const _: () = {
       #[track_caller]
@@ -55,11 +55,15 @@ Code align_check_item(const Model& model, const Code& lifetimes, const Type& ty,
       }
       check();
     };
-  )rs"_rust, {{"R", model.prefix}, {"lifetimes", lifetimes}, {"ty", ty}, {"n", Code::u64_literal(align.value)}});
+  )rs"_rust,
+                       {{"R", model.prefix},
+                        {"lifetimes", lifetimes},
+                        {"ty", ty},
+                        {"n", Code::u64_literal(align.value)}});
 }
 
 Code size_check_item(const Model& model, const Code& lifetimes, const Type& ty,
-                            const Override& size) {
+                     const Override& size) {
   return quote_spanned(size.span, R"rs(
     const _: () = {
       #[track_caller]
@@ -73,7 +77,11 @@ Code size_check_item(const Model& model, const Code& lifetimes, const Type& ty,
       }
       check();
     };
-  )rs"_rust, {{"R", model.prefix}, {"lifetimes", lifetimes}, {"ty", ty}, {"n", Code::u64_literal(size.value)}});
+  )rs"_rust,
+                       {{"R", model.prefix},
+                        {"lifetimes", lifetimes},
+                        {"ty", ty},
+                        {"n", Code::u64_literal(size.value)}});
 }
 
 }  // namespace
@@ -91,9 +99,9 @@ void emit_compile_time_checks(Code& items, const Model& model) {
     return size_check_item(model, lifetimes, field.ty(), *field.size_override);
   };
   model.emit(items, "#(#trait_checks)* #(#align_checks)* #(#size_checks)*"_rust,
-               {{"trait_checks", generate_field_trait_constraints(model)},
-                {"align_checks", model.per_field(align_check)},
-                {"size_checks", model.per_field(size_check)}});
+             {{"trait_checks", generate_field_trait_constraints(model)},
+              {"align_checks", model.per_field(align_check)},
+              {"size_checks", model.per_field(size_check)}});
 }
 
 }  // namespace plyset_derive_impl

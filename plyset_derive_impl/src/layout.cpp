@@ -20,9 +20,11 @@ Code field_layout_statements(const Model& model, std::size_t i) {
       let padding = #alignment.padding_needed_for(offset);
       offset += padding;
       paddings[#previous] = padding #plus_extra;
-    )"_rust, {{"i", Code::usize_literal(i)}, {"alignment", field.alignment(model.prefix)},
-              {"previous", Code::usize_literal(i - 1)},
-              {"plus_extra", plus_extra_padding(model, model.fields[i - 1])}});
+    )"_rust,
+                       {{"i", Code::usize_literal(i)},
+                        {"alignment", field.alignment(model.prefix)},
+                        {"previous", Code::usize_literal(i - 1)},
+                        {"plus_extra", plus_extra_padding(model, model.fields[i - 1])}});
   }
   if (model.is_last(i) && model.runtime_sized) return statements;
 
@@ -95,11 +97,14 @@ void emit_shader_type_impl(Code& items, const Model& model) {
         #R::SizeValue::new(Self::METADATA.alignment().round_up(offset)).0
       }
     }
-  )"_rust, {{"leading_types", leading_types}, {"last_type", last.ty()},
-            {"alignments", model.per_field(alignment)}, {"statements", model.per_field(statements)},
-            {"last_min_size", last.min_size(model.prefix)},
-            {"uniform_checks", model.per_field(uniform_checks)},
-            {"last_size", last_field_size(model)}});
+  )"_rust,
+             {{"leading_types", leading_types},
+              {"last_type", last.ty()},
+              {"alignments", model.per_field(alignment)},
+              {"statements", model.per_field(statements)},
+              {"last_min_size", last.min_size(model.prefix)},
+              {"uniform_checks", model.per_field(uniform_checks)},
+              {"last_size", last_field_size(model)}});
 }
 
 void emit_shader_size_impl(Code& items, const Model& model) {
@@ -109,7 +114,8 @@ void emit_shader_size_impl(Code& items, const Model& model) {
       #predicates
       #(#field_types: #R::ShaderSize,)*
     {}
-  )"_rust, {{"field_types", model.field_types()}});
+  )"_rust,
+             {{"field_types", model.field_types()}});
 }
 
 void emit_calculate_size_for_impl(Code& items, const Model& model) {
@@ -126,7 +132,8 @@ void emit_calculate_size_for_impl(Code& items, const Model& model) {
         #R::SizeValue::new(<Self as #R::ShaderType>::METADATA.alignment().round_up(offset)).0
       }
     }
-  )"_rust, {{"last_type", model.fields.back().ty()}});
+  )"_rust,
+             {{"last_type", model.fields.back().ty()}});
 }
 
 }  // namespace plyset_derive_impl

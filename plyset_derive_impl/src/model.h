@@ -11,7 +11,7 @@ namespace plyset_derive_impl {
 /// cannot fail.
 struct Model {
   const DeriveInput& input;
-  Code prefix;             ///< The path of the runtime's `private` module.
+  Code prefix;                    ///< The path of the runtime's `private` module.
   std::vector<FieldData> fields;  ///< At least one.
   bool runtime_sized;
 

@@ -21,8 +21,11 @@ Code offset_check(const Model& model, std::size_t i) {
         " (current offset: ", offset, ")"
       )
     }
-  )rs"_rust, {{"R", model.prefix}, {"ty", field.ty()}, {"i", Code::usize_literal(i)},
-              {"field_name", Code::string_literal(field.ident().text())}});
+  )rs"_rust,
+                       {{"R", model.prefix},
+                        {"ty", field.ty()},
+                        {"i", Code::usize_literal(i)},
+                        {"field_name", Code::string_literal(field.ident().text())}});
 }
 
 Code gap_check(const Model& model, std::size_t i) {
@@ -47,9 +50,12 @@ Code gap_check(const Model& model, std::size_t i) {
         prev_size, " (currently: ", diff, ")"
       )
     }
-  )rs"_rust, {{"R", model.prefix}, {"prev_ty", previous.ty()}, {"i", Code::usize_literal(i)},
-              {"prev_name", Code::string_literal(previous.ident().text())},
-              {"field_name", Code::string_literal(field.ident().text())}});
+  )rs"_rust,
+                       {{"R", model.prefix},
+                        {"prev_ty", previous.ty()},
+                        {"i", Code::usize_literal(i)},
+                        {"prev_name", Code::string_literal(previous.ident().text())},
+                        {"field_name", Code::string_literal(field.ident().text())}});
 }
 
 }  // namespace

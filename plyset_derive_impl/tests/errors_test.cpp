@@ -22,8 +22,9 @@ std::string with_attribute(const std::string& attribute) {
 TEST(Shape, OnlyAStructWithNamedFieldsIsAccepted) {
   for (const std::string source : {"enum E { A { #[shader] a: A } }", "union U { #[shader] a: A }",
                                    "struct S(#[shader] A);", "struct S;", "struct S {}"}) {
-    EXPECT_THAT(errors_of(source),
-                ElementsAre(source + " => Only non empty structs with named fields are supported!"));
+    EXPECT_THAT(
+        errors_of(source),
+        ElementsAre(source + " => Only non empty structs with named fields are supported!"));
   }
 }
 

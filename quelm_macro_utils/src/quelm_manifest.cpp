@@ -103,7 +103,8 @@ std::string QuelmManifest::get_manifest_path() {
   path += "Cargo.toml";
 
   struct stat status {};
-  if (stat(path.c_str(), &status) != 0) stop_at_path("Cargo manifest does not exist at path ", path);
+  if (stat(path.c_str(), &status) != 0)
+    stop_at_path("Cargo manifest does not exist at path ", path);
   return path;
 }
 

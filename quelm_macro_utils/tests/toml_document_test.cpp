@@ -44,7 +44,8 @@ TEST(Toml, RejectsMalformedAndAbsurdTextWithoutCrashing) {
       R"(t={x="""a"""",)" + long_key + "=1}",
   };
   rust_syntax::support::on_small_stack([&] {
-    for (const std::string& text : texts) EXPECT_FALSE(TomlDocument::parse(text)) << text.substr(0, 20);
+    for (const std::string& text : texts)
+      EXPECT_FALSE(TomlDocument::parse(text)) << text.substr(0, 20);
   });
 }
 

@@ -29,7 +29,7 @@ struct Storage;
 
 /// The result of one call, valid until `quelm_plyset_release` is given its `storage`.
 struct Expansion {
-  Slice<char> code;  ///< The bytes of a `Code`.
+  Slice<char> code;     ///< The bytes of a `Code`.
   Slice<char> failure;  ///< The message to panic with; `data` is null if there is none.
   Storage* storage;
 };

@@ -103,7 +103,10 @@ extern "C" {
 /// # Safety
 /// The text of every token must lie within `text`.
 pub unsafe fn expand(tokens: &[Token], text: &str) -> Expansion {
-    quelm_plyset_expand(Item { tokens: Slice { data: tokens.as_ptr(), size: tokens.len() }, text: text.as_ptr() })
+    quelm_plyset_expand(Item {
+        tokens: Slice { data: tokens.as_ptr(), size: tokens.len() },
+        text: text.as_ptr(),
+    })
 }
 
 impl Expansion {

@@ -6,7 +6,8 @@ namespace quelm_plyset_derive {
 
 /// One call across the boundary, as the Rust side makes it; released at the end of its scope.
 struct Call : Expansion {
-  explicit Call(const rust_syntax::TokenStream& item) : Expansion(quelm_plyset_expand({{item.begin(), item.size()}, item.text_buffer().data()})) {}
+  explicit Call(const rust_syntax::TokenStream& item)
+      : Expansion(quelm_plyset_expand({{item.begin(), item.size()}, item.text_buffer().data()})) {}
   ~Call() { quelm_plyset_release(storage); }
   Call(const Call&) = delete;
   Call& operator=(const Call&) = delete;

@@ -52,7 +52,8 @@ TEST(Entry, ParsesFirstThenReadsTheManifestAndOnlyThenGenerates) {
 TEST(Concurrency, CallsOnManyThreadsGiveTheSameOutput) {
   const Package package("");
   // No other test uses these attributes, so the threads also race to lex their templates.
-  const char* item = "struct S { #[shader(align(4), size(4))] a: A, #[shader(size(runtime))] b: B }";
+  const char* item =
+      "struct S { #[shader(align(4), size(4))] a: A, #[shader(size(runtime))] b: B }";
   std::vector<std::string> outputs(8);
   {
     std::vector<std::jthread> threads(outputs.size());

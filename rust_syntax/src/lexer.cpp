@@ -7,9 +7,15 @@ namespace {
 constexpr std::string_view kOpeners = "({[";
 constexpr std::string_view kClosers = ")}]";
 
-bool is_one_of(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
-bool is_punct(char c) { return is_one_of(c, "=<>!~+-*/%^&|@.,;:#$?"); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_one_of(char c, std::string_view set) {
+  return set.find(c) != std::string_view::npos;
+}
+bool is_punct(char c) {
+  return is_one_of(c, "=<>!~+-*/%^&|@.,;:#$?");
+}
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 bool is_letter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
          static_cast<unsigned char>(c) >= 0x80;

@@ -4,7 +4,8 @@
 
 namespace rust_syntax {
 
-SyntaxError::SyntaxError(Span span, std::string_view message) : SyntaxError({span, span}, message) {}
+SyntaxError::SyntaxError(Span span, std::string_view message)
+    : SyntaxError({span, span}, message) {}
 
 SyntaxError::SyntaxError(SpanRange place, std::string_view message) {
   messages_.push_back({place, std::string(message)});
@@ -19,8 +20,8 @@ Code SyntaxError::to_compile_error() const {
   // The compiler underlines from the invocation's first token to its last.
   for (const auto& [place, text] : messages_) {
     output.append(quote_spanned(place.start, "::core::compile_error!"_rust));
-    output.append(
-        quote_spanned(place.end, "{ #text }"_rust, {{"text", Code::string_literal(text, place.end)}}));
+    output.append(quote_spanned(place.end, "{ #text }"_rust,
+                                {{"text", Code::string_literal(text, place.end)}}));
   }
   return output;
 }

@@ -130,9 +130,9 @@ TEST(DeriveInput, AbsurdNestingIsAnErrorEvenOnASmallStack) {
     return tokens_of("struct S { a: " + repeated(open, depth) + "T" + repeated(close, depth) + "}");
   };
   const std::pair<const char*, const char*> forms[] = {
-      {"(", ")"},      {"[", "]"},         {"&", ""},           {"A<", ">"},
-      {"<", ">::A"},   {"fn(", ")"},       {"fn() -> ", ""},    {"dyn Fn(", ")"},
-      {"A<B: ", ">"},  {"A + B<", ">"},    {"<A as B<", ">>::C"}};
+      {"(", ")"},           {"[", "]"},       {"&", ""},        {"A<", ">"},    {"<", ">::A"},
+      {"fn(", ")"},         {"fn() -> ", ""}, {"dyn Fn(", ")"}, {"A<B: ", ">"}, {"A + B<", ">"},
+      {"<A as B<", ">>::C"}};
   on_small_stack([&] {
     for (const auto& [open, close] : forms) {
       EXPECT_NO_THROW(DeriveInput::parse(nested(open, close, 128))) << open;

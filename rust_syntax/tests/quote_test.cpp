@@ -53,7 +53,8 @@ TEST(Quote, AUsersGroupGoesBackWholeByItsOrigin) {
 }
 
 TEST(Quote, AFaultyTemplateFailsLoudly) {
-  for (const char* source : {"#unbound", "#two", "#(a)*", "#(#two)", "#(#two #three)*", "(", "1.5"}) {
+  for (const char* source :
+       {"#unbound", "#two", "#(a)*", "#(#two)", "#(#two #three)*", "(", "1.5"}) {
     EXPECT_THROW(quote(Template(source), {{"two", numbers(2)}, {"three", numbers(3)}}),
                  std::logic_error)
         << source;

@@ -75,6 +75,9 @@ TokenStream unpack(std::string_view code, const TokenStream& input) {
     tokens.push(token, text);
   };
   const auto copy_tree = [&](std::size_t first) {
+    if (first >= input.size() || input[first].kind == TokenKind::Close) {
+      throw std::invalid_argument("not an origin");
+    }
     for (std::size_t i = first; i < input.tree_end(first); ++i) {
       tokens.push(input[i], input.text(input[i]));
     }

@@ -1,0 +1,3 @@
+//! Stands in for the engine's umbrella package.
+
+pub use quelm_render as render;
