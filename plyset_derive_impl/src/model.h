@@ -7,8 +7,8 @@
 
 namespace plyset_derive_impl {
 
-/// A struct that has passed every rule, with what the item builders share. Generating from it
-/// cannot fail.
+/// A struct's field records, with what the item builders share. They get it only once it has passed
+/// every rule, so generating from it cannot fail.
 struct Model {
   const DeriveInput& input;
   Code prefix;                    ///< The path of the runtime's `private` module.

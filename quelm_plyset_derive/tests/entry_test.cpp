@@ -61,7 +61,7 @@ TEST(Concurrency, CallsOnManyThreadsGiveTheSameOutput) {
       threads[i] = std::jthread([&, i] { outputs[i] = outcome(item); });
     }
   }
-  EXPECT_THAT(outputs, testing::Each(outcome(item)));
+  EXPECT_THAT(outputs, testing::Each(AllOf(HasSubstr("CalculateSizeFor for S"), outcome(item))));
 }
 
 // Under AddressSanitizer this also shows that unloading leaves no memory behind.

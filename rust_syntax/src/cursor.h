@@ -46,7 +46,7 @@ class Cursor {
   /// The same for a group in parentheses, brackets or braces.
   std::optional<Cursor> enter_any();
 
-  /// Consumes an invisible group whole, for the fragments that are not to be looked into.
+  /// Consumes an invisible group whole, for a fragment that is not to be looked into.
   bool eat_fragment();
 
   /// The tokens consumed since `earlier` was copied from this cursor, invisible groups included.

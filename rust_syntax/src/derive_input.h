@@ -25,8 +25,8 @@ struct Data {
   std::vector<Field> named_fields;  ///< Of a `NamedStruct` or a `Union`.
 };
 
-/// The item that carries a derive. All of it is checked, but what nothing reads is not kept: its
-/// own attributes, visibilities, unnamed fields and variants.
+/// The item that carries a derive. All of it is checked, but its own attributes, visibilities,
+/// unnamed fields and variants are not kept.
 struct DeriveInput {
   Ident ident;
   Generics generics;

@@ -58,9 +58,6 @@ class TokenStream {
   /// The source text of one of this stream's tokens; empty for the ends of a group.
   std::string_view text(const Token& token) const { return token.text_in(text_.data()); }
 
-  /// The one buffer that the texts of all its leaves are in.
-  std::string_view text_buffer() const { return text_; }
-
   /// The index just past the token tree that starts at `index`.
   std::size_t tree_end(std::size_t index) const {
     return index + 1 + (tokens_[index].kind == TokenKind::Open ? tokens_[index].length : 0);

@@ -195,9 +195,8 @@ bool eat_generic_arguments(Cursor& cursor) {
 }
 
 void skip_generic_argument(Cursor& cursor) {
-  // A fragment may be any expression, which needs no braces here.
   Cursor ahead = cursor;
-  if ((ahead.eat_fragment() || eat_lifetime(ahead)) && (ahead.peek(",") || ahead.peek(">"))) {
+  if (eat_lifetime(ahead) && !ahead.peek("+")) {
     cursor = ahead;
   } else if (!cursor.enter(Delimiter::Brace) && !eat_literal(cursor)) {
     skip_type(cursor);
@@ -231,7 +230,7 @@ void skip_expression(Cursor& cursor) {
       after_operand = true;
     } else if (!after_operand && cursor.peek("<")) {
       skip_qualified_self(cursor);
-    } else if (cursor.eat("<<") || cursor.eat("if") || cursor.eat("match")) {
+    } else if (cursor.eat("<<") || cursor.eat("if") || cursor.eat("let") || cursor.eat("match")) {
       after_operand = false;
     } else {
       after_operand = !cursor.peek(TokenKind::Punct);

@@ -36,7 +36,7 @@ TEST(DeriveInput, FindsTheEndAndTheLastSegmentOfEveryFormOfType) {
       {"dyn<T>", "dyn"},
       {"« m::Length »", "Length"},
       {"« T » :: Item", "Item"},
-      {"A< « 1 < 2 » , « 'a » , « T » :: B>", "A"},
+      {"A< « -1 » , « 'a » , « T » :: B>", "A"},
       {"[T; 1 << 2]", ""},
       {"[[T]; a::<B, C>()]", ""},
       {"&'a (dyn A + B)", ""},
@@ -75,6 +75,7 @@ TEST(DeriveInput, AcceptsEveryShapeOfItem) {
        Shape::Enum},
       {"enum E { A = x as T<X, Y> + 1, B = if a as u8 <= b { 1 } else { 2 }, C = « a < b » }",
        Shape::Enum},
+      {"enum E { A = if let <T<X, Y>>::V = 1 { 1 } else { 2 }, B }", Shape::Enum},
   };
   for (const auto& [source, shape] : cases) {
     ASSERT_EQ(complaint(source), "");
